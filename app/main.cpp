@@ -1,0 +1,33 @@
+#include <QApplication>
+
+#include "arithmetic/register.h"
+#include "bracing/register.h"
+#include "core/module1.h"
+#include "geometry/register.h"
+#include "hip/register.h"
+#include "shell/app_context.h"
+#include "shell/qt_seams.h"
+#include "shell/shell_windows.h"
+#include "shell/window_manager.h"
+#include "stairs/register.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    Module1 module;
+    QtMessages messages;
+    QtPrinter printer;
+    QtProgramEnd programEnd;
+    AppContext context(module, messages, printer, programEnd);
+
+    registerShellWindows(context.windows());
+    registerGeometryWindows(context.windows());
+    registerHipWindows(context.windows());
+    registerStairsWindows(context.windows());
+    registerBracingWindows(context.windows());
+    registerArithmeticWindows(context.windows());
+
+    if (!Main(context)) return 0;
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#include "arithmetic/register.h"
+
+#include "shell/window_manager.h"
+
+void registerArithmeticWindows(WindowManager &windows)
+{
+    (void)windows;
+}

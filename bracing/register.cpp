@@ -1,0 +1,8 @@
+#include "bracing/register.h"
+
+#include "shell/window_manager.h"
+
+void registerBracingWindows(WindowManager &windows)
+{
+    (void)windows;
+}

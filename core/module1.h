@@ -1,0 +1,81 @@
+#ifndef CORE_MODULE1_H
+#define CORE_MODULE1_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/print_job.h"
+
+// The module state every window shares, and the shared routines that parse, format and report
+// dimensions and angles. The application owns one; each test builds its own.
+//
+// Lengths inside the program are decimal feet in single precision, angles radians in single
+// precision. The routines compute in double and round to single exactly where a value is stored.
+// Their text results are left here, to be read right after the call: the next call overwrites them.
+
+constexpr double Pi = 3.14159265359;     // the program's pi, not the full-precision one
+constexpr int ReportCapacity = 100;
+extern const std::string InchMark;      // the double-quote character
+
+struct Module1 {
+    // Last dimension parsed or formatted.
+    std::string FeetInchesText;
+    std::string DecimalText;
+    std::string DimensionLine;
+    float DecimalFeet = 0;
+    float RoundedFeet = 0;
+    std::int16_t NoReportLine = 0;      // non-zero: the next dimension call writes no report line
+
+    // Last angle formatted.
+    std::string DegreesText;
+    std::string BevelText;
+    std::string AngleLine;
+
+    // The report of the window in use.
+    std::array<std::string, ReportCapacity> ReportLines;
+    std::int16_t ReportLineCount = 0;
+    std::string ReportHeading;
+
+    // Shared between windows.
+    std::int16_t SpaceCount = 0;        // spaces for DivideIntoSpaces; 2 or 3 from the main menu
+    std::int16_t CaseNumber = 0;        // case or detail picked in the hip, stair or diagonal list
+    float HipC6Sum = 0;                 // the hip and valley solver's pairing of solutions
+
+    // Packed feet-inches-sixteenths (807.05 is 8'-7 5/16") to decimal feet, with a report line
+    // label + " =" + DimensionLine unless NoReportLine is set. Throws EntryOutOfRange when the
+    // feet pass 32767 after carrying, ReportFull when the line has no room.
+    float ParseFeetInches(float entry, const std::string &label);
+    // Decimal feet to feet-inch text at the nearest sixteenth, with a report line as above.
+    // Throws ValueTooLarge from 2,147,483,648 feet on (or for a value that is not finite).
+    void FormatFeetInches(float feet, const std::string &label);
+
+    // Angle as degrees and bevel: label + " =" + AngleLine.
+    void FormatAngleBevel(float radians, const std::string &label);
+    // Angle as degrees alone: label + " =" + DegreesText.
+    void FormatAngle(float radians, const std::string &label);
+    float FormatDegreesBevel(float degrees, const std::string &label);   // returns the radians
+    float FormatDegrees(float degrees, const std::string &label);        // returns the radians
+
+    // The report.
+    void AppendReportLine(const std::string &line);   // ReportFull when 100 lines are in use
+    void AppendBlankReportLines(int count);           // empty lines; all or none of them
+    void AddReportHeading();                          // empty line, heading, "=" underline
+    void ResetReport();
+    void PrintReport(TextPrinter &printer) const;     // PrinterFault when there is no printer
+
+    // total / SpaceCount at the nearest sixteenth, with the left-over: one report line, also left
+    // in DimensionLine. Throws ZeroSpaceCount for a count of 0.
+    void DivideIntoSpaces(float total, const std::string &label);
+};
+
+// Degrees and radians the program's way: single(degrees / 180 x pi), single(radians x 180 / pi).
+float DegreesToRadians(float degrees);
+float RadiansToDegrees(float radians);
+
+// Feet, whole inches 0-11 and sixteenths 0-15 as feet-inch text (" 8'- 7 5/16", " 3 1/8\"").
+std::string FeetInchesTextOf(long long feet, long long inches, int sixteenths, bool negative);
+// Sixteenths reduced: " 5/16", " 3/8", " 1/2"; empty for 0.
+std::string SixteenthsFraction(int sixteenths);
+
+#endif

@@ -1,0 +1,144 @@
+#include "geometry/circular_math.h"
+
+#include <cmath>
+
+#include "core/faults.h"
+#include "core/module1.h"
+#include "core/numeric.h"
+
+namespace {
+
+// A feet-inch text counts its feet in 32 bits: a length from 2,147,483,648 feet on cannot be
+// shown, so it is refused before any of the run's results is written.
+float Length(double feet)
+{
+    if (!std::isfinite(feet) || std::fabs(feet) >= 2147483648.0)
+        throw CalcFault("Result too large to show !", " RESULT TOO LARGE !");
+    return Single(feet);
+}
+
+void RefuseZeroAngle(float angle)
+{
+    if (angle == 0) throw CalcFault("Angle cannot be 0.", " ANGLE = 0 !");
+}
+
+// Half the central angle from the radius and the chord, for the smaller segment on that chord.
+// A radius of exactly half the chord (in single precision) stands on a diameter: a quarter turn.
+double HalfAngle(float radius, float chord)
+{
+    const double halfChord = chord / 2.0;
+    const double leg = static_cast<double>(radius) * radius - halfChord * halfChord;
+    if (leg == 0) return std::atan(1.0) * 2;
+    return std::atan(halfChord / SquareRoot(leg));
+}
+
+// The rise from the chord and the angle, good for any angle up to a whole turn.
+float RiseOf(float chord, float angle)
+{
+    return Length(chord / 2.0 * std::tan(angle / 4.0));
+}
+
+}  // namespace
+
+Segment SegmentFromAngleRadius(float angle, float radius)
+{
+    Segment s;
+    s.angle = angle;
+    s.radius = radius;
+    s.chord = Length(2.0 * radius * std::sin(angle / 2.0));
+    s.arc = Length(static_cast<double>(angle) * radius);
+    s.rise = RiseOf(s.chord, angle);
+    return s;
+}
+
+Segment SegmentFromAngleChord(float angle, float chord)
+{
+    RefuseZeroAngle(angle);
+    Segment s;
+    s.angle = angle;
+    s.chord = chord;
+    s.radius = Length(chord / 2.0 / std::sin(angle / 2.0));
+    s.arc = Length(static_cast<double>(s.radius) * angle);
+    s.rise = RiseOf(chord, angle);
+    return s;
+}
+
+Segment SegmentFromRadiusChord(float radius, float chord)
+{
+    // No circle of that radius reaches across the chord (or only as a diameter, where the
+    // formula has no answer).
+    const double halfChord = chord / 2.0;
+    if (static_cast<double>(radius) * radius - halfChord * halfChord <= 0)
+        throw CalcFault("Radius must be > Chord/2.", " RADIUS <= CHORD/2 !");
+    Segment s;
+    s.radius = radius;
+    s.chord = chord;
+    s.angle = Single(2.0 * HalfAngle(radius, chord));
+    s.arc = Length(static_cast<double>(s.angle) * radius);
+    s.rise = RiseOf(chord, s.angle);
+    return s;
+}
+
+Segment SegmentFromAngleArc(float angle, float arc)
+{
+    RefuseZeroAngle(angle);
+    Segment s;
+    s.angle = angle;
+    s.arc = arc;
+    s.radius = Length(static_cast<double>(arc) / angle);
+    s.chord = Length(2.0 * s.radius * std::sin(angle / 2.0));
+    s.rise = RiseOf(s.chord, angle);
+    return s;
+}
+
+Segment SegmentFromRadiusArc(float radius, float arc)
+{
+    if (radius == 0) throw CalcFault("Radius cannot be 0.", " RADIUS = 0 !");
+    Segment s;
+    s.radius = radius;
+    s.arc = arc;
+    s.angle = Single(static_cast<double>(arc) / radius);
+    s.chord = Length(2.0 * radius * std::sin(s.angle / 2.0));
+    s.rise = RiseOf(s.chord, s.angle);
+    return s;
+}
+
+Segment SegmentFromChordRise(float chord, float rise)
+{
+    if (rise == 0) throw CalcFault("Rise cannot be 0.", " RISE = 0 !");
+    Segment s;
+    s.chord = chord;
+    s.rise = rise;
+    s.radius = Length((static_cast<double>(chord) * chord + 4.0 * rise * rise) / (8.0 * rise));
+    // A rise above half the chord puts the centre inside the segment: the segment is the larger
+    // part of the circle, and its angle is a whole turn less the smaller segment's angle.
+    const double half = HalfAngle(s.radius, chord);
+    const bool larger = chord > 0 && 2.0 * rise > chord;
+    s.angle = Single(larger ? 2.0 * (Pi - half) : 2.0 * half);
+    s.arc = Length(static_cast<double>(s.angle) * s.radius);
+    return s;
+}
+
+Circle FullCircle(float radius)
+{
+    Circle c;
+    c.circumference = Length(radius * 6.28318530718);
+    const float area = Single(static_cast<double>(radius) * radius * 3.14159265359);
+    c.area = Single(RoundHalfEven(area, 2));
+    return c;
+}
+
+float ArcHeightAt(float x, float radius, float rise)
+{
+    const double leg = static_cast<double>(radius) * radius - static_cast<double>(x) * x;
+    if (leg < 0) throw CalcFault("X cannot be > Radius.", " X > RADIUS !");
+    return Single((static_cast<double>(rise) - radius) + SquareRoot(leg));
+}
+
+float ArcDistanceAt(float y, float radius, float rise)
+{
+    const double fromCentre = static_cast<double>(y) + radius - rise;
+    const double leg = static_cast<double>(radius) * radius - fromCentre * fromCentre;
+    if (leg < 0) throw CalcFault("Y cannot be < Rise - Diameter.", " Y < RISE - DIAMETER !");
+    return Single(SquareRoot(leg));
+}

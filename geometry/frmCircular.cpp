@@ -1,0 +1,281 @@
+#include "geometry/frmCircular.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <cstdint>
+
+#include "core/faults.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+#include "geometry/circular_math.h"
+#include "shell/look.h"
+
+namespace {
+
+CalculatorSpec circularSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmCircular");
+    spec.caption = QStringLiteral("   CIRCULAR SEGMENTS");
+    return spec;
+}
+
+// What the segment's boxes are called in InputCase: each box read adds its weight, and the sum
+// says which two measures were given.
+constexpr std::int16_t AngleWeight = 2;
+constexpr std::int16_t RadiusWeight = 3;
+constexpr std::int16_t ChordWeight = 4;
+constexpr std::int16_t ArcWeight = 6;
+constexpr std::int16_t RiseWeight = 7;
+
+bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
+float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circularSpec())
+{
+    const QFont boxFont = Look::courierBold(14.25);
+    const QVector<RowSpec> rows = {
+        {QStringLiteral("lblAngle"), QStringLiteral("ANGLE ="), QStringLiteral("txtAngle"), boxFont},
+        {QStringLiteral("lblRadius"), QStringLiteral("RADIUS ="), QStringLiteral("txtRadius"), boxFont},
+        {QStringLiteral("lblChord"), QStringLiteral("CHORD ="), QStringLiteral("txtChord"), boxFont},
+        {QStringLiteral("lblArc"), QStringLiteral("ARC ="), QStringLiteral("txtArc"), boxFont},
+        {QStringLiteral("lblRise"), QStringLiteral("RISE ="), QStringLiteral("txtRise"), boxFont},
+        {QStringLiteral("lblX"), QStringLiteral(" Dim. X ="), QStringLiteral("txtX"), boxFont},
+        {QStringLiteral("lblY"), QStringLiteral("Dim. Y ="), QStringLiteral("txtY"), boxFont},
+    };
+
+    auto *outer = new QHBoxLayout(body());
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(8);
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    outer->addWidget(frame, 0, Qt::AlignTop);
+
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(10, 14, 10, 14);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    grid->setColumnMinimumWidth(0, 92);   // room for "CIRCUM =" after a full circle
+    const QVector<Row> made = addRows(grid, rows);
+    QLabel **labels[] = {&lblAngle, &lblRadius, &lblChord, &lblArc, &lblRise, &lblX, &lblY};
+    QLineEdit **boxes[] = {&txtAngle, &txtRadius, &txtChord, &txtArc, &txtRise, &txtX, &txtY};
+    for (int i = 0; i < made.size(); ++i) {
+        *labels[i] = made.at(i).label;
+        *boxes[i] = made.at(i).box;
+        made.at(i).box->setFixedWidth(170);
+    }
+    // A little air between the rows and the buttons.
+    grid->setRowMinimumHeight(rows.size(), 4);
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdSolve = makeButton(QStringLiteral("cmdSolve"), QStringLiteral("ENTER X or Y"), frame);
+    cmdClearAll = makeButton(QStringLiteral("cmdClearAll"), QStringLiteral("&CLEAR ALL"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("CLEAR X &&  Y"), frame);
+    cmdMenu = makeMenuButton(frame);
+    // Two buttons a row across the frame, MAIN MENU alone on the left of the last.
+    const QVector<QVector<QPushButton *>> buttonRows = {{cmdExecute, cmdSolve}, {cmdClearAll, cmdClear}, {cmdMenu}};
+    for (int r = 0; r < buttonRows.size(); ++r) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(buttonRows.at(r).first());
+        line->addStretch(1);
+        if (buttonRows.at(r).size() > 1) line->addWidget(buttonRows.at(r).last());
+        for (QPushButton *b : buttonRows.at(r)) b->setFixedSize(128, 34);
+        grid->addLayout(line, rows.size() + 1 + r, 0, 1, 2);
+    }
+
+    QWidget *picture = makePicture(QStringLiteral("imgCircular"), QStringLiteral(":/drawings/circular.svg"),
+                                   QSize(475, 356));
+    outer->addWidget(picture, 0, Qt::AlignTop);
+    outer->addStretch(1);
+
+    setDefaultButton(cmdExecute);
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdSolve, [this] { SolveXY(); });
+    onClick(cmdClearAll, [this] { ClearAll(); });
+    onClick(cmdClear, [this] { ClearXY(); });
+}
+
+void frmCircular::showLength(QLineEdit *box, float feet, const char *label)
+{
+    m().FormatFeetInches(feet, label);
+    box->setText(q(m().FeetInchesText));
+}
+
+void frmCircular::showAngle(float radians)
+{
+    m().FormatAngleBevel(radians, " ANGLE");
+    txtAngle->setText(q(m().DegreesText));
+}
+
+void frmCircular::Execute()
+{
+    CircularSegmentKept &k = kept();
+    m().ReportHeading = "CIRCULAR SEGMENTS";
+    m().AddReportHeading();
+
+    // Each box that holds a number is read, reported and rewritten in the program's own form,
+    // and the kept segment takes it at once.
+    std::int16_t InputCase = 0;
+    float degrees = 0;
+    float theta = 0;
+    float arc = 0;
+    bool arcRead = false;
+    if (holdsNumber(txtAngle)) {
+        InputCase = AngleWeight;
+        degrees = valueOf(txtAngle);
+        theta = m().FormatDegrees(degrees, " ANGLE");
+        txtAngle->setText(q(m().DegreesText));
+    }
+    if (holdsNumber(txtRadius)) {
+        InputCase += RadiusWeight;
+        k.SegmentRadius = m().ParseFeetInches(valueOf(txtRadius), "RADIUS");
+        txtRadius->setText(q(m().FeetInchesText));
+    }
+    if (degrees == 360.0f && InputCase == AngleWeight + RadiusWeight) {
+        ShowFullCircle(k.SegmentRadius);
+        return;
+    }
+    if (InputCase != AngleWeight + RadiusWeight && holdsNumber(txtChord)) {
+        InputCase += ChordWeight;
+        k.SegmentChord = m().ParseFeetInches(valueOf(txtChord), " CHORD");
+        txtChord->setText(q(m().FeetInchesText));
+    }
+    const bool oneOrNone = InputCase == AngleWeight || InputCase == RadiusWeight || InputCase == ChordWeight;
+    if (oneOrNone && holdsNumber(txtArc)) {
+        InputCase += ArcWeight;
+        arc = m().ParseFeetInches(valueOf(txtArc), "   ARC");
+        arcRead = true;
+        txtArc->setText(q(m().FeetInchesText));
+    }
+    if (oneOrNone && !arcRead && holdsNumber(txtRise)) {
+        InputCase += RiseWeight;
+        k.SegmentRise = m().ParseFeetInches(valueOf(txtRise), "  RISE");
+        txtRise->setText(q(m().FeetInchesText));
+    }
+
+    // Every result is worked out before the first is written, so a refusal leaves no half answer.
+    const float R = k.SegmentRadius, C = k.SegmentChord, H = k.SegmentRise;
+    Segment s;
+    switch (InputCase) {
+    case AngleWeight + RadiusWeight:
+        s = SegmentFromAngleRadius(theta, R);
+        k.SegmentChord = s.chord;
+        k.SegmentRise = s.rise;
+        k.AfterFullCircle = false;
+        showLength(txtChord, s.chord, " CHORD");
+        showLength(txtArc, s.arc, "   ARC");
+        showLength(txtRise, s.rise, "  RISE");
+        return;
+    case AngleWeight + ChordWeight:
+        s = SegmentFromAngleChord(theta, C);
+        k.SegmentRadius = s.radius;
+        k.SegmentRise = s.rise;
+        k.AfterFullCircle = false;
+        showLength(txtRadius, s.radius, "RADIUS");
+        showLength(txtArc, s.arc, "   ARC");
+        showLength(txtRise, s.rise, "  RISE");
+        return;
+    case RadiusWeight + ChordWeight:
+        s = SegmentFromRadiusChord(R, C);
+        k.SegmentRise = s.rise;
+        k.AfterFullCircle = false;
+        showAngle(s.angle);
+        showLength(txtArc, s.arc, "   ARC");
+        showLength(txtRise, s.rise, "  RISE");
+        return;
+    case AngleWeight + ArcWeight:
+        s = SegmentFromAngleArc(theta, arc);
+        k.SegmentRadius = s.radius;
+        k.SegmentChord = s.chord;
+        k.SegmentRise = s.rise;
+        k.AfterFullCircle = false;
+        showLength(txtRadius, s.radius, "RADIUS");
+        showLength(txtChord, s.chord, " CHORD");
+        showLength(txtRise, s.rise, "  RISE");
+        return;
+    case RadiusWeight + ArcWeight:   // also the angle and the rise, which give no segment
+        if (!arcRead) break;
+        s = SegmentFromRadiusArc(R, arc);
+        k.SegmentChord = s.chord;
+        k.SegmentRise = s.rise;
+        k.AfterFullCircle = false;
+        showAngle(s.angle);
+        showLength(txtChord, s.chord, " CHORD");
+        showLength(txtRise, s.rise, "  RISE");
+        return;
+    case ChordWeight + RiseWeight:
+        s = SegmentFromChordRise(C, H);
+        k.SegmentRadius = s.radius;
+        k.AfterFullCircle = false;
+        showAngle(s.angle);
+        showLength(txtRadius, s.radius, "RADIUS");
+        showLength(txtArc, s.arc, "   ARC");
+        return;
+    default:
+        break;
+    }
+    showMessage(MessageIcon::Critical, QStringLiteral("Two Values must be Entered !"),
+                QStringLiteral(" Insufficient Input !"));
+}
+
+// The whole circle from the 360 degree angle and the radius just read: the chord box shows the
+// circumference and the arc box the area in square feet, under captions that say so.
+void frmCircular::ShowFullCircle(float radius)
+{
+    CircularSegmentKept &k = kept();
+    const Circle circle = ::FullCircle(radius);
+    k.SegmentChord = circle.circumference;
+    k.AfterFullCircle = true;
+    lblChord->setText(QStringLiteral("CIRCUM ="));
+    lblArc->setText(QStringLiteral("AREA ="));
+    showLength(txtChord, circle.circumference, "CIRCUM");
+    // An area is no length: its line gives square feet the way the box does, under a label
+    // padded like the others.
+    const std::string area = NumberText(circle.area) + " SQ.FT.";
+    m().AppendReportLine("  AREA =" + area);
+    txtArc->setText(q(area));
+}
+
+void frmCircular::SolveXY()
+{
+    CircularSegmentKept &k = kept();
+    if (k.AfterFullCircle)
+        throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
+    if (holdsNumber(txtX)) {
+        const float x = m().ParseFeetInches(valueOf(txtX), "     X");
+        txtX->setText(q(m().FeetInchesText));
+        if (Single(k.SegmentChord / 2.0) > x) {
+            showLength(txtY, ArcHeightAt(x, k.SegmentRadius, k.SegmentRise), "     Y");
+        } else {
+            showMessage(MessageIcon::Critical, QStringLiteral("X cannot be >= Chord/2."),
+                        QStringLiteral(" X >= CHORD/2 !"));
+        }
+    } else if (holdsNumber(txtY)) {
+        const float y = m().ParseFeetInches(valueOf(txtY), "     Y");
+        txtY->setText(q(m().FeetInchesText));
+        if (y < k.SegmentRise) {
+            showLength(txtX, ArcDistanceAt(y, k.SegmentRadius, k.SegmentRise), "     X");
+        } else {
+            showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));
+        }
+    } else {
+        showMessage(MessageIcon::Critical, QStringLiteral("Enter either X or Y !"), QStringLiteral(" Insufficient Input"));
+    }
+}
+
+void frmCircular::ClearAll()
+{
+    for (QLineEdit *b : {txtAngle, txtRadius, txtChord, txtArc, txtRise, txtX, txtY}) b->clear();
+    txtAngle->setFocus();
+    lblChord->setText(QStringLiteral("CHORD ="));
+    lblArc->setText(QStringLiteral("ARC ="));
+}
+
+void frmCircular::ClearXY()
+{
+    txtX->clear();
+    txtX->setFocus();
+    txtY->clear();
+}

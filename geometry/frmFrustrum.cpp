@@ -1,0 +1,50 @@
+#include "geometry/frmFrustrum.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+CalculatorSpec frustumSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmFrustrum");
+    spec.caption = QStringLiteral("  FRUSTRUM OF A CONE");
+    spec.printTextName = QStringLiteral("mnuFilePrintText");
+    spec.printTextCaption = QStringLiteral("PRINT TEXT");
+    spec.dataEntryCaption = QStringLiteral("DATA ENTRY");
+    spec.aboutCaption = QStringLiteral("ABOUT");
+    spec.resetReportOnLoad = false;
+    return spec;
+}
+
+}  // namespace
+
+frmFrustrum::frmFrustrum(AppContext &context) : CalculatorWindow(context, frustumSpec())
+{
+    auto *outer = new QVBoxLayout(body());
+    outer->setContentsMargins(16, 16, 16, 16);
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    outer->addWidget(frame);
+
+    // The picture in the upper middle of the frame, the three buttons stacked in its lower left.
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(16, 24, 16, 16);
+    grid->setVerticalSpacing(12);
+    QWidget *picture = makePicture(QStringLiteral("Image1"), QStringLiteral(":/drawings/under_construction.svg"),
+                                   QSize(216, 144), frame);
+    grid->addWidget(picture, 0, 0, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
+    cmdMenu = makeMenuButton(frame);
+    for (QPushButton *button : {cmdExecute, cmdClear, cmdMenu}) button->setFixedSize(145, 33);
+    grid->addWidget(cmdExecute, 2, 0, Qt::AlignLeft);
+    grid->addWidget(cmdClear, 3, 0, Qt::AlignLeft);
+    grid->addWidget(cmdMenu, 4, 0, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+
+    // EXECUTE and CLEAR ALL have nothing to do yet; EXECUTE stays the default button.
+    setDefaultButton(cmdExecute);
+}

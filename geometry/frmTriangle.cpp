@@ -1,0 +1,235 @@
+#include "geometry/frmTriangle.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <algorithm>
+#include <cstdint>
+
+#include "core/faults.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+#include "geometry/triangle_math.h"
+#include "shell/look.h"
+
+namespace {
+
+CalculatorSpec triangleSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmTriangle");
+    spec.caption = QStringLiteral("   RIGHT TRIANGLE");
+    return spec;
+}
+
+const QSize PictureSize(475, 356);
+
+bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
+float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+// One length given: it is solved at the kept or typed angle.
+bool oneLength(std::int16_t inputCase)
+{
+    return inputCase == RiseWeight || inputCase == BaseWeight || inputCase == SlopeWeight;
+}
+
+}  // namespace
+
+frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triangleSpec())
+{
+    const QFont boxFont = Look::courierBold(14.25);
+    const QVector<RowSpec> rows = {
+        {QStringLiteral("lblRise"), QStringLiteral("RISE ="), QStringLiteral("txtRise"), boxFont},
+        {QStringLiteral("lblBase"), QStringLiteral("BASE = "), QStringLiteral("txtBase"), boxFont},
+        {QStringLiteral("lblSlope"), QStringLiteral("SLOPE ="), QStringLiteral("txtSlope"), boxFont},
+        {QStringLiteral("lblBevel"), QStringLiteral("BEVEL ="), QStringLiteral("txtBevel"), boxFont},
+        {QStringLiteral("lblAngle"), QStringLiteral("ANGLE ="), QStringLiteral("txtAngle"), boxFont},
+        {QStringLiteral("lblArea"), QStringLiteral("AREA ="), QStringLiteral("txtArea"), boxFont},
+    };
+
+    // Restored, the window's 792 pixels hold the frame and the 475-pixel picture side by side;
+    // the boxes take what the labels leave of the frame.
+    const int margin = 3;
+    auto *outer = new QHBoxLayout(body());
+    outer->setContentsMargins(margin, margin, margin, margin);
+    outer->setSpacing(margin);
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    outer->addWidget(frame, 0, Qt::AlignTop);
+
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 12, 4, 12);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(10);
+    const QVector<Row> made = addRows(grid, rows);
+    QLabel **labels[] = {&lblRise, &lblBase, &lblSlope, &lblBevel, &lblAngle, &lblArea};
+    QLineEdit **boxes[] = {&txtRise, &txtBase, &txtSlope, &txtBevel, &txtAngle, &txtArea};
+    int labelWidth = 0;
+    for (const Row &row : made) labelWidth = std::max(labelWidth, row.label->sizeHint().width());
+    const int frameWidth = 792 - 3 * margin - PictureSize.width();
+    const int leftOver = frameWidth - 2 * frame->frameWidth() - 3 * 4 - labelWidth;
+    // Never narrower than the longest bevel, frame and inner margins included: a figure cut off
+    // at the box's edge would be misread.
+    const int frameOfBox = 2 * made.first().box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * 2 + 2;
+    const int fits = QFontMetrics(boxFont).horizontalAdvance(QStringLiteral(" * 11 15/16\" to 12\"")) + frameOfBox;
+    const int boxWidth = std::max(leftOver, fits);
+    for (int i = 0; i < made.size(); ++i) {
+        *labels[i] = made.at(i).label;
+        *boxes[i] = made.at(i).box;
+        made.at(i).box->setFixedWidth(boxWidth);
+    }
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdBevel = makeButton(QStringLiteral("cmdBevel"), QStringLiteral("&SAME BEVEL"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
+    cmdMenu = makeMenuButton(frame);
+    cmdExecute->setToolTip(QStringLiteral("GET ANSWERS ! "));
+    cmdBevel->setToolTip(QStringLiteral("USE SAME ANGLE & BEVEL !"));
+    cmdClear->setToolTip(QStringLiteral("CLEAR CONTENTS OF ALL TEXT BOXES !"));
+    cmdMenu->setToolTip(QStringLiteral("GO TO MAIN MENU !"));
+    for (QPushButton *b : {cmdExecute, cmdBevel, cmdClear, cmdMenu}) b->setFixedSize(128, 34);
+    const int buttonRow = rows.size();
+    grid->setRowMinimumHeight(buttonRow, 6);
+    // Each pair of buttons spans the frame, so the label column stays as narrow as its labels.
+    QPushButton *const pairs[][2] = {{cmdExecute, cmdBevel}, {cmdClear, cmdMenu}};
+    for (int i = 0; i < 2; ++i) {
+        auto *pair = new QHBoxLayout;
+        pair->addWidget(pairs[i][0]);
+        pair->addStretch(1);
+        pair->addWidget(pairs[i][1]);
+        grid->addLayout(pair, buttonRow + 1 + i, 0, 1, 2);
+    }
+
+    QWidget *picture =
+        makePicture(QStringLiteral("imgTriangle"), QStringLiteral(":/drawings/triangle.svg"), PictureSize);
+    outer->addWidget(picture, 0, Qt::AlignTop);
+    outer->addStretch(1);
+
+    setDefaultButton(cmdExecute);
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdBevel, [this] { SameBevel(); });
+    onClick(cmdClear, [this] { ClearAll(); });
+}
+
+void frmTriangle::showLength(QLineEdit *box, float feet, const char *label)
+{
+    m().FormatFeetInches(feet, label);
+    box->setText(q(m().FeetInchesText));
+}
+
+void frmTriangle::Execute()
+{
+    m().ReportHeading = "RIGHT TRIANGLE";
+    m().AddReportHeading();
+    try {
+        Solve();
+    } catch (const ReportFull &) {
+        throw;
+    } catch (const CalcFault &fault) {
+        // A refused run is told at once and still closed off in the report like any other.
+        showMessage(fault.icon(), q(fault.prompt()), q(fault.title()));
+    }
+    // Two empty lines close every run, solved or not.
+    m().AppendBlankReportLines(2);
+}
+
+void frmTriangle::Solve()
+{
+    std::int16_t InputCase = 0;
+    RightTriangle known;
+    if (holdsNumber(txtRise)) {
+        InputCase = RiseWeight;
+        known.rise = m().ParseFeetInches(valueOf(txtRise), " RISE");
+        txtRise->setText(q(m().FeetInchesText));
+    }
+    if (holdsNumber(txtBase)) {
+        InputCase += BaseWeight;
+        known.base = m().ParseFeetInches(valueOf(txtBase), " BASE");
+        txtBase->setText(q(m().FeetInchesText));
+    }
+    // Rise and base make the triangle: the slope box is not read then, only written.
+    if (InputCase != RiseAndBase && holdsNumber(txtSlope)) {
+        InputCase += SlopeWeight;
+        known.slope = m().ParseFeetInches(valueOf(txtSlope), "SLOPE");
+        txtSlope->setText(q(m().FeetInchesText));
+    }
+    if (BevelAngle() > 0 && oneLength(InputCase)) {
+        InputCase += AngleWeight;
+        known.angle = BevelAngle();
+        // This run's block already reads RIGHT TRIANGLE; the same-bevel name is only left behind.
+        m().ReportHeading = "SAME BEVEL";
+    }
+    if (oneLength(InputCase) && holdsNumber(txtAngle)) {
+        InputCase += AngleWeight;
+        const float radians = m().FormatDegreesBevel(valueOf(txtAngle), "BEVEL");
+        txtBevel->setText(q(m().BevelText));
+        txtAngle->setText(q(m().DegreesText));
+        CheckRightTriangleAngle(radians);
+        BevelAngle() = radians;
+        known.angle = radians;
+    }
+    if (!IsRightTriangleCase(InputCase)) {
+        showMessage(MessageIcon::Critical, QStringLiteral("2-Values must be entered !"),
+                    QStringLiteral(" Insufficient Input"));
+        return;
+    }
+
+    RightTriangle t = SolveRightTriangle(InputCase, known);
+    switch (InputCase) {
+    case RiseAndBase:
+        BevelAngle() = t.angle;
+        showLength(txtSlope, t.slope, "SLOPE");
+        break;
+    case RiseAndSlope:
+        showLength(txtBase, t.base, " BASE");
+        BevelAngle() = t.angle;
+        break;
+    case BaseAndSlope:
+        showLength(txtRise, t.rise, " RISE");
+        BevelAngle() = t.angle;
+        break;
+    case RiseAndAngle:
+        showLength(txtBase, t.base, " BASE");
+        showLength(txtSlope, t.slope, "SLOPE");
+        break;
+    case BaseAndAngle:
+        showLength(txtRise, t.rise, " RISE");
+        showLength(txtSlope, t.slope, "SLOPE");
+        break;
+    case SlopeAndAngle:
+        showLength(txtRise, t.rise, " RISE");
+        showLength(txtBase, t.base, " BASE");
+        break;
+    }
+    m().FormatAngleBevel(BevelAngle(), "BEVEL");
+    txtBevel->setText(q(m().BevelText));
+    txtAngle->setText(q(m().DegreesText));
+    getArea(t.rise, t.base);
+}
+
+void frmTriangle::getArea(float &Rise, float &Base)
+{
+    const std::string area = NumberText(RightTriangleArea(Rise, Base)) + " SQ.FT.";
+    txtArea->setText(q(area));
+    m().AppendReportLine(" AREA =" + area);
+}
+
+void frmTriangle::SameBevel()
+{
+    txtRise->clear();
+    txtRise->setFocus();
+    txtBase->clear();
+    txtSlope->clear();
+    txtArea->clear();
+    if (BevelAngle() == 0)
+        showMessage(MessageIcon::Critical, QStringLiteral("BEVEL UNKNOWN"), QStringLiteral("Invalid Entry"));
+}
+
+void frmTriangle::ClearAll()
+{
+    BevelAngle() = 0;
+    txtRise->clear();
+    txtRise->setFocus();
+    for (QLineEdit *box : {txtBase, txtSlope, txtBevel, txtAngle, txtArea}) box->clear();
+}

@@ -1,0 +1,184 @@
+#include "geometry/frmTruss.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/faults.h"
+#include "core/numeric.h"
+#include "geometry/truss_math.h"
+#include "shell/drawn_text.h"
+#include "shell/look.h"
+
+namespace {
+
+CalculatorSpec trussSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmTruss");
+    spec.caption = QStringLiteral("TRUSS CAMBER");
+    spec.printTextName = QStringLiteral("mnuFilePrintText");
+    return spec;
+}
+
+bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
+float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+// Whatever the end of a distance's run, its box is emptied and takes the focus for the next one.
+struct ReadyForNextDistance {
+    QLineEdit *box;
+    ~ReadyForNextDistance()
+    {
+        box->clear();
+        box->setFocus();
+    }
+};
+
+}  // namespace
+
+frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussSpec())
+{
+    const QFont boxFont = Look::courierBold(14.25);
+    const QVector<RowSpec> rows = {
+        {QStringLiteral("lblSpan"), QStringLiteral("HALF-SPAN OF TRUSS ="), QStringLiteral("txtSpan"), boxFont},
+        {QStringLiteral("lblCamber"), QStringLiteral("CAMBER @ C.L. OF TRUSS ="), QStringLiteral("txtCamber"), boxFont},
+        {QStringLiteral("lblDim"), QStringLiteral("DIM. FROM C.L. OF TRUSS ="), QStringLiteral("txtDim"), boxFont},
+    };
+
+    // The left half of the window is the surface the results are drawn on, from its top left
+    // corner; the frame and the picture stand in the right half.
+    auto *outer = new QHBoxLayout(body());
+    outer->setContentsMargins(0, 0, 10, 10);
+    outer->setSpacing(10);
+    surface = new DrawnText(body());
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setDrawFont(Look::arialBold(12));
+    surface->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    outer->addWidget(surface, 1);
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 10, 0, 0);
+    right->setSpacing(10);
+    outer->addLayout(right, 1);
+
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    frame->setFixedWidth(430);
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(10, 14, 10, 14);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    const QVector<Row> made = addRows(grid, rows);
+    lblSpan = made.at(0).label;
+    txtSpan = made.at(0).box;
+    lblCamber = made.at(1).label;
+    txtCamber = made.at(1).box;
+    lblDim = made.at(2).label;
+    txtDim = made.at(2).box;
+    for (const Row &row : made) row.box->setFixedWidth(170);
+
+    cmdMenu = makeMenuButton(frame);
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdClearAll = makeButton(QStringLiteral("cmdClearAll"), QStringLiteral("&CLEAR"), frame);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    for (QPushButton *b : {cmdMenu, cmdExecute, cmdClearAll}) {
+        b->setFixedSize(124, 34);
+        buttons->addWidget(b);
+    }
+    grid->setRowMinimumHeight(rows.size(), 4);
+    grid->addLayout(buttons, rows.size() + 1, 0, 1, 2);
+    right->addWidget(frame, 0, Qt::AlignLeft);
+
+    QWidget *picture = makePicture(QStringLiteral("Image1"), QStringLiteral(":/drawings/truss.svg"), QSize(430, 326));
+    right->addWidget(picture, 0, Qt::AlignLeft);
+    right->addStretch(1);
+
+    setDefaultButton(cmdExecute);
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdClearAll, [this] { Clear(); });
+}
+
+void frmTruss::drawLine(const QString &label, const std::string &value)
+{
+    surface->printAt(4, label);
+    surface->printAt(30, q(value));
+    surface->endLine();
+}
+
+void frmTruss::Execute()
+{
+    TrussCamberKept &k = kept();
+    // A camber held means the truss is known: only the distance is read, under the same heading.
+    if (k.CenterCamber == 0) {
+        m().ReportHeading = "TRUSS CAMBER";
+        m().AddReportHeading();
+    }
+
+    if (k.HalfSpan == 0 && k.CenterCamber == 0) {
+        if (!holdsNumber(txtSpan)) {
+            showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for HALF-SPAN !"),
+                        QStringLiteral(" INVALID INPUT FOR HALF-SPAN"));
+            txtSpan->clear();
+            return;
+        }
+        k.HalfSpan = m().ParseFeetInches(valueOf(txtSpan), "HALF-SPAN OF TRUSS");
+        txtSpan->setText(q(m().FeetInchesText));
+        surface->endLine();
+        drawLine(QStringLiteral("HALF-SPAN OF TRUSS"), m().FeetInchesText);
+    }
+
+    if (k.CenterCamber == 0) {
+        if (!holdsNumber(txtCamber)) {
+            showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for CAMBER @ C.L. !"),
+                        QStringLiteral(" INVALID INPUT FOR CAMBER"));
+            txtCamber->clear();
+            return;
+        }
+        k.CenterCamber = m().ParseFeetInches(valueOf(txtCamber), "CAMBER @ C.L.TRUSS");
+        m().AppendBlankReportLines(1);
+        txtCamber->setText(q(m().FeetInchesText));
+        drawLine(QStringLiteral("CAMBER @ C.L.TRUSS"), m().FeetInchesText);
+        surface->endLine();
+    }
+
+    if (!holdsNumber(txtDim)) {
+        showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for DIM. FROM C.L. !"),
+                    QStringLiteral(" INVALID INPUT FOR DIM. FROM C.L."));
+        txtDim->clear();
+        return;
+    }
+    const ReadyForNextDistance ready{txtDim};
+    // The distance is read silently: its line in the report is the result line.
+    m().NoReportLine = 1;
+    const float x = m().ParseFeetInches(valueOf(txtDim), "");
+    k.DimensionText = m().FeetInchesText;
+    txtDim->setText(q(k.DimensionText));
+    if (!(x < k.HalfSpan)) {
+        showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"), QStringLiteral(" DIM. >= HALF-SPAN"));
+        return;
+    }
+
+    const float camber = TrussCamber(x, k.HalfSpan, k.CenterCamber);
+    m().NoReportLine = 1;
+    m().FormatFeetInches(camber, "CAMBER C");
+    drawLine(QStringLiteral("CAMBER @ ") + q(k.DimensionText) + QStringLiteral(" = "), m().FeetInchesText);
+    surface->endLine();
+    m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + m().FeetInchesText);
+    m().AppendBlankReportLines(1);
+}
+
+// A new truss: the drawn lines go, the report starts again from its first line (the old lines
+// stay behind the count, unprinted), and the next EXECUTE reads all three boxes.
+void frmTruss::Clear()
+{
+    surface->clear();
+    txtSpan->clear();
+    txtSpan->setFocus();
+    txtCamber->clear();
+    txtDim->clear();
+    TrussCamberKept &k = kept();
+    k.CenterCamber = 0;
+    k.HalfSpan = 0;
+    m().ReportLineCount = 0;
+}

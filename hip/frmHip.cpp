@@ -1,0 +1,372 @@
+#include "hip/frmHip.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/module1.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+#include "hip/frmHipHelp.h"
+#include "hip/hip_math.h"
+#include "shell/look.h"
+#include "shell/window_manager.h"
+
+namespace {
+
+CalculatorSpec hipSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmHip");
+    spec.caption = QStringLiteral("  HIP AND VALLEY");
+    spec.printTextName = QStringLiteral("mnuFilePrint");
+    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
+    spec.printScreenCaption = QStringLiteral("PRINT SCREEN");
+    spec.dataEntryCaption.clear();   // the hip and valley has its own three help pages instead
+    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
+    spec.drawings = frmHip::drawingTable();
+    return spec;
+}
+
+QString qs(const std::string &text) { return QString::fromStdString(text); }
+
+// A box shows its text from the first character, as it was typed.
+void setBox(QLineEdit *box, const std::string &text)
+{
+    box->setText(qs(text));
+    box->setCursorPosition(0);
+}
+
+const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
+
+}  // namespace
+
+QVector<DrawingSpec> frmHip::drawingTable()
+{
+    const QSize inner(659, 501), picture(660, 500);
+    return {
+        {QStringLiteral("frmHip1"), QStringLiteral("  CASE-1"), QStringLiteral("CASE-1"), QStringLiteral("mnuDrawCase1"),
+         inner, QStringLiteral(":/drawings/hip_case1.svg"), picture, QStringLiteral("imgCase1")},
+        {QStringLiteral("frmHip2"), QStringLiteral("  CASE 2"), QStringLiteral("CASE-2"), QStringLiteral("mnuDrawCase2"),
+         inner, QStringLiteral(":/drawings/hip_case2.svg"), picture, QStringLiteral("imgCase2")},
+        {QStringLiteral("frmHip3"), QStringLiteral("  CASE 3"), QStringLiteral("CASE-3"), QStringLiteral("mnuDrawCase3"),
+         inner, QStringLiteral(":/drawings/hip_case3.svg"), picture, QStringLiteral("imgCase3")},
+        {QStringLiteral("frmHip4"), QStringLiteral("  CASE 4"), QStringLiteral("CASE-4"), QStringLiteral("mnuDrawCase4"),
+         inner, QStringLiteral(":/drawings/hip_case4.svg"), picture, QStringLiteral("imgCase4")},
+        {QStringLiteral("frmHip5"), QStringLiteral("  SECTIONS"), QStringLiteral("SECTIONS"),
+         QStringLiteral("mnuDrawSections"), inner, QStringLiteral(":/drawings/hip_sections.svg"), picture,
+         QStringLiteral("imgSections")},
+        {QStringLiteral("frmHip6"), QStringLiteral("  VALLEY ISOMETRIC VIEW  (CASE 2)"), QStringLiteral("ISOMETRIC VIEW"),
+         QStringLiteral("mnuDrawIsometric"), inner, QStringLiteral(":/drawings/hip_isometric.svg"), picture,
+         QStringLiteral("imgIsometric")},
+    };
+}
+
+frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipSpec())
+{
+    buildFrame();
+
+    connect(insertHelpItem(QStringLiteral("mnuHelpOverview"), QStringLiteral("OVER-VIEW")), &QAction::triggered, this,
+            [this] { showHelpPage(&frmHipHelp::Overview); });
+    connect(insertHelpItem(QStringLiteral("mnuHelpCases"), QStringLiteral("CASES 1 thru 4")), &QAction::triggered,
+            this, [this] { showHelpPage(&frmHipHelp::Cases); });
+    connect(insertHelpItem(QStringLiteral("mnuHelpAngles"), QStringLiteral("CONNECTION ANGLES")), &QAction::triggered,
+            this, [this] { showHelpPage(&frmHipHelp::Angles); });
+
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdClear, [this] { ClearAll(); });
+    setDefaultButton(cmdExecute);
+}
+
+void frmHip::buildFrame()
+{
+    const QFont boxFont = Look::courierBold(12);
+    lblTitle = makeLabel(QStringLiteral("lblTitle"), QString::fromLatin1(SelectCaseTitle));
+    lblTitle->setFont(Look::font(QStringLiteral("Arial"), 14.25, true, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    auto *columns = new QHBoxLayout(frame);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    columns->setContentsMargins(10, 12, 10, 12);
+    columns->setSpacing(14);
+    auto *left = new QGridLayout;
+    auto *right = new QGridLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    for (QGridLayout *grid : {left, right}) {
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(6);
+    }
+
+    lblCase = makeLabel(QStringLiteral("lblCase"), QStringLiteral("CASE # ="), frame);
+    lblCase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    List1 = new QListWidget(frame);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(Look::courierBold(14.25));
+    List1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The four cases side by side, so the whole list fits the row of one box.
+    List1->setFlow(QListView::LeftToRight);
+    List1->setWrapping(false);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->addWidget(lblCase, 0, 0);
+    left->addWidget(List1, 0, 1);
+
+    const QVector<Row> leftRows = addRows(left,
+                                          {
+                                              {QStringLiteral("lblAngleA"), QStringLiteral("ANGLE S ="), QStringLiteral("txtAngleS"), boxFont},
+                                              {QStringLiteral("lblRise"), QStringLiteral("RISE ="), QStringLiteral("txtRise"), boxFont},
+                                              {QStringLiteral("lblAngleSS"), QStringLiteral("ANGLE SS ="), QStringLiteral("txtAngleSS"), boxFont},
+                                              {QStringLiteral("lblAngleE"), QStringLiteral("ANGLE E ="), QStringLiteral("txtAngleE"), boxFont},
+                                              {QStringLiteral("lblD"), QStringLiteral("D ="), QStringLiteral("txtD"), boxFont},
+                                              {QStringLiteral("lblR1"), QStringLiteral("R1 ="), QStringLiteral("txtR1"), boxFont},
+                                              {QStringLiteral("lblR2"), QStringLiteral("R2 ="), QStringLiteral("txtR2"), boxFont},
+                                              {QStringLiteral("lblR3"), QStringLiteral("R3 ="), QStringLiteral("txtR3"), boxFont},
+                                              {QStringLiteral("lblP1"), QStringLiteral("P1 ="), QStringLiteral("txtP1"), boxFont},
+                                          },
+                                          1);
+    const QVector<Row> rightRows = addRows(right, {
+                                                      {QStringLiteral("lblP2"), QStringLiteral("P2, C3 ="), QStringLiteral("txtP2"), boxFont},
+                                                      {QStringLiteral("lblP3"), QStringLiteral("P3 ="), QStringLiteral("txtP3"), boxFont},
+                                                      {QStringLiteral("lblC1"), QStringLiteral("C1 ="), QStringLiteral("txtC1"), boxFont},
+                                                      {QStringLiteral("lblC2"), QStringLiteral("C2 ="), QStringLiteral("txtC2"), boxFont},
+                                                      {QStringLiteral("lblC4"), QStringLiteral("C4, C5 ="), QStringLiteral("txtC4"), boxFont},
+                                                      {QStringLiteral("lblC6"), QStringLiteral("C6 ="), QStringLiteral("txtC6"), boxFont},
+                                                      {QStringLiteral("lblC7"), QStringLiteral("C7 ="), QStringLiteral("txtC7"), boxFont},
+                                                      {QStringLiteral("lblC7A"), QStringLiteral("C7A ="), QStringLiteral("txtC7A"), boxFont},
+                                                      {QStringLiteral("lblC8"), QStringLiteral("C8 ="), QStringLiteral("txtC8"), boxFont},
+                                                      {QStringLiteral("lblSlope"), QStringLiteral("SLOPE ="), QStringLiteral("txtSlope"), boxFont},
+                                                  });
+
+    lblAngleA = leftRows[0].label;
+    txtAngleS = leftRows[0].box;
+    lblRise = leftRows[1].label;
+    txtRise = leftRows[1].box;
+    lblAngleSS = leftRows[2].label;
+    txtAngleSS = leftRows[2].box;
+    lblAngleE = leftRows[3].label;
+    txtAngleE = leftRows[3].box;
+    lblD = leftRows[4].label;
+    txtD = leftRows[4].box;
+    txtR1 = leftRows[5].box;
+    txtR2 = leftRows[6].box;
+    txtR3 = leftRows[7].box;
+    txtP1 = leftRows[8].box;
+    txtP2 = rightRows[0].box;
+    txtP3 = rightRows[1].box;
+    txtC1 = rightRows[2].box;
+    txtC2 = rightRows[3].box;
+    txtC4 = rightRows[4].box;
+    lblC6 = rightRows[5].label;
+    txtC6 = rightRows[5].box;
+    txtC7 = rightRows[6].box;
+    txtC7A = rightRows[7].box;
+    txtC8 = rightRows[8].box;
+    txtSlope = rightRows[9].box;
+
+    // Every box, and the list, one width: an angle line, 19 characters of bevel and 9 of degrees,
+    // with the box's own frame and margins. Two columns of them fit the restored window.
+    const QFontMetrics metrics(boxFont);
+    const int boxWidth = metrics.horizontalAdvance(QString(28, QLatin1Char('0'))) + 10;
+    const int boxHeight = txtAngleS->sizeHint().height();
+    for (const QVector<Row> *rows : {&leftRows, &rightRows})
+        for (const Row &row : *rows) row.box->setFixedWidth(boxWidth);
+    List1->setFixedSize(boxWidth, std::max(boxHeight, QFontMetrics(List1->font()).height() + 6));
+    const int cell = (boxWidth - 2 * List1->frameWidth()) / 4;
+    for (int i = 0; i < List1->count(); ++i) {
+        List1->item(i)->setTextAlignment(Qt::AlignCenter);
+        List1->item(i)->setSizeHint(QSize(cell, List1->height() - 2 * List1->frameWidth()));
+    }
+
+    // A hidden row keeps its place, so the rows below it do not move up.
+    for (QWidget *w : {static_cast<QWidget *>(lblAngleSS), static_cast<QWidget *>(txtAngleSS),
+                       static_cast<QWidget *>(lblAngleE), static_cast<QWidget *>(txtAngleE)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
+    cmdMenu = makeMenuButton(frame);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    for (QPushButton *b : {cmdExecute, cmdClear, cmdMenu}) {
+        b->setMinimumHeight(boxHeight + 8);
+        buttons->addWidget(b);
+    }
+    left->addLayout(buttons, 10, 0, 1, 2);
+    right->setRowMinimumHeight(10, boxHeight + 8);
+
+    auto *page = new QVBoxLayout(body());
+    page->setContentsMargins(4, 12, 4, 8);
+    page->setSpacing(12);
+    page->addWidget(lblTitle, 0, Qt::AlignHCenter);
+    page->addWidget(frame, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+
+    // The inputs first, then the commands, then the results.
+    QWidget *order[] = {List1,  txtAngleS, txtRise, txtAngleSS, txtAngleE, cmdExecute, cmdClear, cmdMenu,
+                        txtD,   txtR1,     txtR2,   txtR3,      txtP1,     txtP2,      txtP3,    txtC1,
+                        txtC2,  txtC4,     txtC6,   txtC7,      txtC7A,    txtC8,      txtSlope};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmHip::showHelpPage(void (frmHipHelp::*page)())
+{
+    WindowManager &windows = context().windows();
+    if (auto *help = qobject_cast<frmHipHelp *>(windows.instance(QStringLiteral("frmHipHelp")))) (help->*page)();
+    windows.show(QStringLiteral("frmHipHelp"));
+}
+
+void frmHip::setInputRowVisible(QLabel *label, QLineEdit *box, bool visible)
+{
+    label->setVisible(visible);
+    box->setVisible(visible);
+}
+
+void frmHip::List1Click()
+{
+    const QList<QListWidgetItem *> picked = List1->selectedItems();
+    if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
+    txtAngleS->setFocus();
+    setInputRowVisible(lblAngleSS, txtAngleSS, true);
+    setInputRowVisible(lblAngleE, txtAngleE, true);
+    switch (m().CaseNumber) {
+    case 1:
+        lblTitle->setText(QStringLiteral("ENTER S and RISE"));
+        setInputRowVisible(lblAngleSS, txtAngleSS, false);
+        setInputRowVisible(lblAngleE, txtAngleE, false);
+        break;
+    case 2:
+        lblTitle->setText(QStringLiteral("ENTER S, RISE, and SS"));
+        setInputRowVisible(lblAngleE, txtAngleE, false);
+        break;
+    case 3:
+        lblTitle->setText(QStringLiteral("ENTER S, RISE, and E"));
+        setInputRowVisible(lblAngleSS, txtAngleSS, false);
+        break;
+    case 4:
+        lblTitle->setText(QStringLiteral("ENTER S, RISE, SS, and E"));
+        break;
+    default:
+        break;
+    }
+}
+
+float frmHip::readAngle(QLineEdit *box, const std::string &label, const std::string &name)
+{
+    const std::string text = box->text().toStdString();
+    if (!IsNumeric(text)) throw CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
+    const float radians = m().FormatDegreesBevel(ToSingle(text), label);
+    setBox(box, m().AngleLine);
+    return radians;
+}
+
+void frmHip::Execute()
+{
+    Module1 &mm = m();
+    const int caseNumber = mm.CaseNumber;
+    if (caseNumber < 1 || caseNumber > 4)
+        throw CalcFault("HIGHLIGHT 1, 2, 3, or 4", " SELECT CASE NUMBER !", MessageIcon::Exclamation);
+    // A run is written whole or not at all: with too little room left it stops before its first line.
+    if (mm.ReportLineCount + HipRunReportLines(caseNumber) > ReportCapacity) throw ReportFull();
+
+    mm.ReportHeading = "HIP AND VALLEY CASE #" + NumberText(caseNumber);
+    mm.AddReportHeading();
+
+    const float S = readAngle(txtAngleS, " ANGLE S", "ANGLE S");
+    const std::string riseText = txtRise->text().toStdString();
+    if (!IsNumeric(riseText)) throw CalcFault("Invalid Input for RISE !", " INVALID INPUT FOR RISE");
+    const float RISE = mm.ParseFeetInches(ToSingle(riseText), "    RISE");
+    setBox(txtRise, mm.DimensionLine);
+    float SS = 0, E = 0;
+    if (caseNumber == 2 || caseNumber == 4) SS = readAngle(txtAngleSS, "ANGLE SS", "ANGLE SS");
+    if (caseNumber == 3 || caseNumber == 4) E = readAngle(txtAngleE, " ANGLE E", "ANGLE E");
+
+    // Every solution is worked out before the first is shown, so a roof that cannot be framed
+    // is refused before the window or the report show any part of it.
+    const std::vector<HipSolution> run = PlanHipRun(caseNumber, S, SS, E, RISE);
+
+    mm.HipC6Sum = 0;
+    lblD->setText(QStringLiteral("D ="));
+    lblC6->setText(QStringLiteral("C6 ="));
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const HipSolution &s = run[i];
+        if (i > 0) {
+            // The box is modal: the previous solution stays in the window while it is up.
+            if (s.planCaption == "DD =") NextSolutionDD();
+            else if (s.planCaption == "D' =") NextSolutionDPrime();
+            else NextSolutionDDPrime();
+            lblD->setText(qs(s.planCaption));
+            lblC6->setText(qs(s.c6Caption));
+        }
+        if (s.resetsPairing) mm.HipC6Sum = 0;
+        mm.ReportHeading = s.heading;
+        mm.AddReportHeading();
+        lblTitle->setText(qs(s.heading));
+        HipBoxes boxes;
+        SolveHipConnection(mm, s.slopeSS ? SS : S, s.plan, RISE, boxes);
+        showSolution(boxes);
+    }
+}
+
+void frmHip::showSolution(const HipBoxes &b)
+{
+    setBox(txtD, b.D);
+    setBox(txtR1, b.R1);
+    setBox(txtR2, b.R2);
+    setBox(txtR3, b.R3);
+    setBox(txtP1, b.P1);
+    setBox(txtP2, b.P2);
+    setBox(txtP3, b.P3);
+    setBox(txtC1, b.C1);
+    setBox(txtC2, b.C2);
+    setBox(txtC4, b.C4);
+    setBox(txtC6, b.C6);
+    setBox(txtC7, b.C7);
+    setBox(txtC7A, b.C7A);
+    setBox(txtC8, b.C8);
+    setBox(txtSlope, b.Slope);
+}
+
+void frmHip::NextSolutionDD()
+{
+    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE DD IN PLAN VIEW"),
+                QStringLiteral(" NEXT SOLUTION"));
+}
+
+void frmHip::NextSolutionDPrime()
+{
+    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE D' IN PLAN VIEW"),
+                QStringLiteral(" NEXT SOLUTION"));
+}
+
+void frmHip::NextSolutionDDPrime()
+{
+    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE DD' IN PLAN VIEW"),
+                QStringLiteral(" NEXT SOLUTION"));
+}
+
+void frmHip::ClearAll()
+{
+    // Clearing the selection runs the list's handler, which lays the rows out for the case
+    // still held; the rows stay as the last case left them.
+    List1->clearSelection();
+    lblTitle->setText(QString::fromLatin1(SelectCaseTitle));
+    lblD->setText(QStringLiteral("D ="));
+    lblC6->setText(QStringLiteral("C6 ="));
+    txtAngleS->clear();
+    txtAngleS->setFocus();
+    for (QLineEdit *box : {txtAngleSS, txtAngleE, txtRise, txtD, txtR1, txtR2, txtR3, txtP1, txtP2, txtP3, txtC1,
+                           txtC2, txtC4, txtC6, txtC7, txtC7A, txtC8, txtSlope})
+        box->clear();
+    m().CaseNumber = 0;
+    m().ReportLineCount = 0;
+    m().HipC6Sum = 0;
+}

@@ -1,0 +1,50 @@
+#ifndef HIP_FRMHIP_H
+#define HIP_FRMHIP_H
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "shell/calculator_window.h"
+
+struct HipBoxes;
+class frmHipHelp;
+
+// The hip and valley window: pick a roof arrangement, enter the slope angles, the rise and the
+// skew, and read the plan angle and the connection angles of each hip or valley, one solution at
+// a time; the report keeps them all.
+class frmHip : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit frmHip(AppContext &context);
+
+    // The drawing windows of the DRAWINGS menu.
+    static QVector<DrawingSpec> drawingTable();
+
+private:
+    void List1Click();
+    void Execute();
+    void ClearAll();
+    void NextSolutionDD();
+    void NextSolutionDPrime();
+    void NextSolutionDDPrime();
+
+    void buildFrame();
+    void showHelpPage(void (frmHipHelp::*page)());
+    float readAngle(QLineEdit *box, const std::string &label, const std::string &name);
+    void showSolution(const HipBoxes &boxes);
+    void setInputRowVisible(QLabel *label, QLineEdit *box, bool visible);
+
+    QLabel *lblTitle = nullptr;
+    QListWidget *List1 = nullptr;
+    QLabel *lblCase = nullptr, *lblAngleA = nullptr, *lblRise = nullptr, *lblAngleSS = nullptr,
+           *lblAngleE = nullptr, *lblD = nullptr, *lblC6 = nullptr;
+    QLineEdit *txtAngleS = nullptr, *txtRise = nullptr, *txtAngleSS = nullptr, *txtAngleE = nullptr;
+    QLineEdit *txtD = nullptr, *txtR1 = nullptr, *txtR2 = nullptr, *txtR3 = nullptr, *txtP1 = nullptr,
+              *txtP2 = nullptr, *txtP3 = nullptr, *txtC1 = nullptr, *txtC2 = nullptr, *txtC4 = nullptr,
+              *txtC6 = nullptr, *txtC7 = nullptr, *txtC7A = nullptr, *txtC8 = nullptr, *txtSlope = nullptr;
+    QPushButton *cmdExecute = nullptr, *cmdClear = nullptr, *cmdMenu = nullptr;
+};
+
+#endif

@@ -1,0 +1,216 @@
+#include "shell/calculator_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "shell/look.h"
+#include "shell/shell_parts.h"
+#include "shell/shell_windows.h"
+#include "shell/svg_picture.h"
+#include "shell/window_manager.h"
+
+
+
+CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &spec)
+    : QMainWindow(nullptr), context_(context), spec_(spec)
+{
+    setObjectName(spec_.windowName);
+    setWindowTitle(spec_.caption);
+    setProperty("opensMaximised", true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setAutoFillBackground(true);
+    QPalette palette = body_->palette();
+    palette.setColor(QPalette::Window, Look::lightCyan());
+    body_->setPalette(palette);
+    // The window's own font: what a label, box or button shows when its design gives it none.
+    body_->setFont(Look::arialBold(12));
+    setCentralWidget(body_);
+
+    buildMenus();
+
+    // Restored, the area under the menu bar is 792 x 554, in the middle of the screen.
+    resize(792, 554 + menuBar()->sizeHint().height());
+    centreOnScreen(this, size());
+
+    if (spec_.resetReportOnLoad) m().ResetReport();
+}
+
+void CalculatorWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&FILE"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(addMenuItem(file, spec_.printTextName, spec_.printTextCaption), &QAction::triggered, this,
+            [this] { PrintReportText(context_); });
+    addMenuSeparator(file, QStringLiteral("mnuFileBar1"));
+    connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), spec_.printScreenCaption), &QAction::triggered, this,
+            [this] { PrintWindowImage(context_, this); });
+    addMenuSeparator(file, QStringLiteral("mnuFileBar2"));
+    QAction *exit = addMenuItem(file, QStringLiteral("mnuFileExit"), spec_.exitCaption);
+    if (spec_.exitEndsProgram) connect(exit, &QAction::triggered, this, [this] { ExitProgram(context_); });
+
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&HELP"));
+    helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
+    int bar = 0;
+    if (!spec_.dataEntryCaption.isEmpty()) {
+        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpDataEntry"), spec_.dataEntryCaption), &QAction::triggered,
+                this, [this] { ShowDataEntryHelp(context_); });
+        addMenuSeparator(helpMenu_, QStringLiteral("mnuHelpBar%1").arg(++bar));
+    }
+    if (!spec_.contentsCaption.isEmpty()) {
+        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpContents"), spec_.contentsCaption), &QAction::triggered,
+                this, [this] { ShowHelpContents(context_); });
+        addMenuSeparator(helpMenu_, QStringLiteral("mnuHelpBar%1").arg(++bar));
+    }
+    aboutAction_ = addMenuItem(helpMenu_, QStringLiteral("mnuHelpAbout"), spec_.aboutCaption);
+    connect(aboutAction_, &QAction::triggered, this, [this] { ShowAbout(context_); });
+
+    if (!spec_.drawingsCaption.isEmpty()) {
+        QMenu *drawings = menuBar()->addMenu(spec_.drawingsCaption);
+        drawings->setObjectName(QStringLiteral("mnuDrawings"));
+        for (int i = 0; i < spec_.drawings.size(); ++i) {
+            const DrawingSpec drawing = spec_.drawings.at(i);
+            if (i > 0) addMenuSeparator(drawings, QStringLiteral("mnuDrawingsBar%1").arg(i));
+            connect(addMenuItem(drawings, drawing.itemName, drawing.itemCaption), &QAction::triggered, this,
+                    [this, drawing] { ShowDrawing(context_, drawing); });
+        }
+    }
+}
+
+QAction *CalculatorWindow::insertHelpItem(const QString &name, const QString &caption)
+{
+    QAction *item = new QAction(caption, helpMenu_);
+    item->setObjectName(name);
+    helpMenu_->insertAction(aboutAction_, item);
+    QAction *separator = new QAction(helpMenu_);
+    separator->setSeparator(true);
+    separator->setObjectName(name + QStringLiteral("Bar"));
+    helpMenu_->insertAction(aboutAction_, separator);
+    return item;
+}
+
+void CalculatorWindow::setDefaultButton(QPushButton *button)
+{
+    if (defaultButton_ && defaultButton_ != button) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button) button->setDefault(true);
+}
+
+QFrame *CalculatorWindow::makeFrame(const QString &name)
+{
+    auto *frame = new QFrame(body_);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Look::frameGrey());
+    frame->setPalette(palette);
+    return frame;
+}
+
+QVector<Row> CalculatorWindow::addRows(QGridLayout *grid, const QVector<RowSpec> &rows, int firstRow)
+{
+    QVector<Row> made;
+    QWidget *owner = grid->parentWidget() ? grid->parentWidget() : body_;
+    int r = firstRow;
+    for (const RowSpec &spec : rows) {
+        Row row;
+        row.label = makeLabel(spec.labelName, spec.caption, owner);
+        row.label->setAlignment(spec.labelAlignment);
+        row.box = new QLineEdit(owner);
+        row.box->setObjectName(spec.boxName);
+        if (spec.boxFont.resolveMask() != 0) row.box->setFont(spec.boxFont);
+        grid->addWidget(row.label, r, 0);
+        grid->addWidget(row.box, r, 1);
+        made.append(row);
+        ++r;
+    }
+    return made;
+}
+
+QPushButton *CalculatorWindow::makeButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent ? parent : body_);
+    button->setObjectName(name);
+    button->setFont(Look::arialBold(12));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton *CalculatorWindow::makeMenuButton(QWidget *parent)
+{
+    QPushButton *button = makeButton(QStringLiteral("cmdMenu"), QStringLiteral("&MAIN MENU"), parent);
+    connect(button, &QPushButton::clicked, this, [this] { ReturnToMainMenu(context_, this); });
+    return button;
+}
+
+QLabel *CalculatorWindow::makeLabel(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent ? parent : body_);
+    label->setObjectName(name);
+    label->setFont(Look::arialBold(12));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget *CalculatorWindow::makePicture(const QString &name, const QString &resource, QSize size, QWidget *parent)
+{
+    auto *picture = new SvgPicture(resource, parent ? parent : body_);
+    picture->setObjectName(name);
+    picture->setFixedSize(size);
+    return picture;
+}
+
+void CalculatorWindow::runGuarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const CalcFault &fault) {
+        // A fault with no prompt ends the run without a word.
+        if (!fault.prompt().empty())
+            showMessage(fault.icon(), QString::fromStdString(fault.prompt()), QString::fromStdString(fault.title()));
+    }
+}
+
+void CalculatorWindow::onClick(QPushButton *button, std::function<void()> command)
+{
+    connect(button, &QPushButton::clicked, this, [this, command] { runGuarded(command); });
+}
+
+void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)
+{
+    context_.messages.show(icon, prompt, title);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A button with the focus takes Enter itself, as a click would; anywhere else Enter
+        // presses the window's default button of the moment.
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QPushButton *target = (focused && window() == focused->window()) ? focused : defaultButton_.data();
+        if (target && target->isEnabled() && target->isVisible()) {
+            target->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent *event)
+{
+    // The calculator in use is the main window: closing it by its title bar ends the program as
+    // EXIT does, so nothing is left running without a main window.
+    if (!WindowManager::isClosingQuietly(this)) context_.programEnd.endProgram();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,32 @@
+#ifndef SHELL_FRMMENU_H
+#define SHELL_FRMMENU_H
+
+#include <QMainWindow>
+#include <QVector>
+
+class AppContext;
+class QPushButton;
+class QRadioButton;
+
+// The main menu: thirteen option buttons, one per calculator. Choosing one opens that window and
+// closes the menu; every showing of the menu builds it afresh, so no choice is remembered.
+// The option buttons are named optMenu_0 to optMenu_12 and carry their index in the property "index".
+class frmMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMenu(AppContext &context);
+
+    QVector<QRadioButton *> optMenu;
+    QPushButton *cmdExit = nullptr;
+
+    // The Click of option button `index`: opens its calculator and closes the menu.
+    void choose(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppContext &context_;
+};
+
+#endif

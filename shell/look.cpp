@@ -1,0 +1,27 @@
+#include "shell/look.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace Look {
+
+QFont font(const QString &family, double pointSize, bool bold, bool underline)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+}  // namespace Look
+
+void centreOnScreen(QWidget *window, QSize frameSize)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - frameSize.width()) / 2,
+                 area.y() + (area.height() - frameSize.height()) / 2);
+}

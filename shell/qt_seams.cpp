@@ -1,0 +1,160 @@
+#include "shell/qt_seams.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include "shell/look.h"
+#include "shell/window_manager.h"
+
+void QtMessages::show(MessageIcon icon, const QString &prompt, const QString &title)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::Critical;
+    if (icon == MessageIcon::Exclamation) boxIcon = QMessageBox::Warning;
+    if (icon == MessageIcon::Information) boxIcon = QMessageBox::Information;
+    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+namespace {
+
+// The printer a job goes to: the default printer without a dialog, or a PDF file for the test.
+std::unique_ptr<QPrinter> openPrinter(const QString &outputPdf, const QString &documentName)
+{
+    std::unique_ptr<QPrinter> printer;
+    if (!outputPdf.isEmpty()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputPdf);
+    } else {
+        // QPrinter would quietly fall back to the first queue or to nothing at all, so the
+        // default printer is checked here.
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) throw PrinterFault(true);
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setDocName(documentName);
+    return printer;
+}
+
+// Print column n starts n - 1 character widths from the left of the printable area.
+qreal characterWidth(const QFont &font, QPaintDevice *device)
+{
+    const QFontMetricsF metrics(font, device);
+    if (QFontInfo(font).fixedPitch()) return metrics.horizontalAdvance(QLatin1Char('0'));
+    return metrics.averageCharWidth();
+}
+
+class QtTextJob : public TextPrintJob {
+public:
+    explicit QtTextJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+    {
+        if (!painter_.begin(printer_.get())) throw PrinterFault(false);
+        pageHeight_ = printer_->pageRect(QPrinter::DevicePixel).height();
+        painter_.setFont(Look::font(QStringLiteral("Courier New"), 12, false));
+    }
+    ~QtTextJob() override
+    {
+        // A job left unfinished (a fault part way) is thrown away, not half sent.
+        if (painter_.isActive()) {
+            printer_->abort();
+            painter_.end();
+        }
+    }
+
+    void setFont(const PrintFont &font) override
+    {
+        painter_.setFont(Look::font(QString::fromStdString(font.family), font.pointSize, font.bold, font.underline));
+    }
+
+    void printAt(int column, const std::string &text) override
+    {
+        startLine();
+        const QFontMetricsF metrics(painter_.font(), printer_.get());
+        const qreal x = (column - 1) * characterWidth(painter_.font(), printer_.get());
+        painter_.drawText(QPointF(x, y_ + metrics.ascent()), QString::fromStdString(text));
+        lineSpacing_ = std::max(lineSpacing_, metrics.lineSpacing());
+    }
+
+    void endLine() override
+    {
+        startLine();
+        if (lineSpacing_ == 0) lineSpacing_ = QFontMetricsF(painter_.font(), printer_.get()).lineSpacing();
+        y_ += lineSpacing_;
+        lineOpen_ = false;
+    }
+
+    void newPage() override
+    {
+        if (lineOpen_) endLine();
+        if (!printer_->newPage()) throw PrinterFault(false);
+        y_ = 0;
+    }
+
+    void finish() override
+    {
+        if (lineOpen_) endLine();
+        if (!painter_.end()) throw PrinterFault(false);
+    }
+
+private:
+    // A line that would run past the bottom of the printable area goes on a new page.
+    void startLine()
+    {
+        if (lineOpen_) return;
+        const QFontMetricsF metrics(painter_.font(), printer_.get());
+        if (y_ > 0 && y_ + metrics.height() > pageHeight_) {
+            if (!printer_->newPage()) throw PrinterFault(false);
+            y_ = 0;
+        }
+        lineOpen_ = true;
+        lineSpacing_ = 0;
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    qreal pageHeight_ = 0;
+    qreal y_ = 0;
+    qreal lineSpacing_ = 0;
+    bool lineOpen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TextPrintJob> QtPrinter::startTextJob(const std::string &documentName)
+{
+    return std::make_unique<QtTextJob>(openPrinter(outputPdf, QString::fromStdString(documentName)));
+}
+
+void QtPrinter::printImage(const QImage &image, const QString &documentName)
+{
+    std::unique_ptr<QPrinter> printer = openPrinter(outputPdf, documentName);
+    QPainter painter;
+    if (!painter.begin(printer.get())) throw PrinterFault(false);
+    // The whole window on the printable page, as large as it fits, proportions kept, centred.
+    const QRect page = painter.viewport();
+    QSize target = image.size();
+    target.scale(page.size(), Qt::KeepAspectRatio);
+    const QRect place(QPoint(page.x() + (page.width() - target.width()) / 2,
+                             page.y() + (page.height() - target.height()) / 2),
+                      target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, image);
+    if (!painter.end()) throw PrinterFault(false);
+}
+
+void QtProgramEnd::endProgram()
+{
+    // Every window goes, the help, about and drawing windows too, and nobody is asked.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) WindowManager::markClosingQuietly(window);
+    for (QWidget *window : windows) {
+        if (window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
+    }
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,34 @@
+#ifndef SHELL_SEAMS_H
+#define SHELL_SEAMS_H
+
+#include <QImage>
+#include <QString>
+
+#include "core/faults.h"
+#include "core/print_job.h"
+
+// The platform services that tests must observe. The program uses the Qt sides (qt_seams.h);
+// tests use the recorders of tests/support.
+
+class MessageSeam {
+public:
+    virtual ~MessageSeam() = default;
+    // A modal message box with one OK button; returns when the user has closed it.
+    virtual void show(MessageIcon icon, const QString &prompt, const QString &title) = 0;
+};
+
+class PrinterSeam : public TextPrinter {
+public:
+    // The image scaled to fit the printable page, aspect ratio kept, centred; no dialog.
+    // Throws PrinterFault when there is no default printer or the job fails.
+    virtual void printImage(const QImage &image, const QString &documentName) = 0;
+};
+
+class ProgramEndSeam {
+public:
+    virtual ~ProgramEndSeam() = default;
+    // Ends the program at once, without a prompt: every window closes.
+    virtual void endProgram() = 0;
+};
+
+#endif

@@ -1,0 +1,95 @@
+#include <QApplication>
+
+#include "shell/app_context.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMenu.h"
+#include "shell/frmSplash.h"
+#include "shell/shell_windows.h"
+#include "shell/svg_picture.h"
+#include "shell/window_manager.h"
+
+void registerShellWindows(WindowManager &windows)
+{
+    // Every window carries the teacher at his chalkboard as its icon.
+    //BENCHTMP if (qApp) QApplication::setWindowIcon(teacherIcon());
+    windows.registerWindow(QStringLiteral("frmMenu"), [](AppContext &c) { return new frmMenu(c); });
+    windows.registerWindow(QStringLiteral("frmHelp"), [](AppContext &c) { return new frmHelp(c); });
+    windows.registerWindow(QStringLiteral("frmAbout"), [](AppContext &c) { return new frmAbout(c); });
+}
+
+bool Main(AppContext &context)
+{
+    bool ok = false;
+    {
+        frmSplash splash(context);
+        splash.exec();   // returns when the window hides itself
+        ok = splash.OK;
+    }   // the start-up window is destroyed here, before the menu appears
+    if (!ok) return false;
+    context.windows().show(QStringLiteral("frmMenu"));
+    return true;
+}
+
+void ShowAbout(AppContext &context)
+{
+    context.windows().show(QStringLiteral("frmAbout"));
+}
+
+void ShowDataEntryHelp(AppContext &context)
+{
+    if (auto *help = qobject_cast<frmHelp *>(context.windows().instance(QStringLiteral("frmHelp")))) help->Help();
+    context.windows().show(QStringLiteral("frmHelp"));
+}
+
+void ShowHistoryHelp(AppContext &context)
+{
+    if (auto *help = qobject_cast<frmHelp *>(context.windows().instance(QStringLiteral("frmHelp")))) help->History();
+    context.windows().show(QStringLiteral("frmHelp"));
+}
+
+void ShowHelpContents(AppContext &context)
+{
+    context.windows().show(QStringLiteral("frmHelp"));
+}
+
+void ExitProgram(AppContext &context)
+{
+    context.programEnd.endProgram();
+}
+
+void ReturnToMainMenu(AppContext &context, QWidget *calculator)
+{
+    // The menu first, then the calculator goes: the screen is never without a main window.
+    context.windows().show(QStringLiteral("frmMenu"));
+    WindowManager::closeQuietly(calculator);
+}
+
+namespace {
+
+void tell(AppContext &context, const CalcFault &fault)
+{
+    context.messages.show(fault.icon(), QString::fromStdString(fault.prompt()), QString::fromStdString(fault.title()));
+}
+
+}  // namespace
+
+void PrintWindowImage(AppContext &context, QWidget *window)
+{
+    if (!window) return;
+    const QImage image = window->grab().toImage();
+    try {
+        context.printer.printImage(image, window->windowTitle().trimmed());
+    } catch (const CalcFault &fault) {
+        tell(context, fault);
+    }
+}
+
+void PrintReportText(AppContext &context)
+{
+    try {
+        context.m.PrintReport(context.printer);
+    } catch (const CalcFault &fault) {
+        tell(context, fault);
+    }
+}

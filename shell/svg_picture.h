@@ -1,0 +1,30 @@
+#ifndef SHELL_SVG_PICTURE_H
+#define SHELL_SVG_PICTURE_H
+
+#include <QIcon>
+#include <QSvgRenderer>
+#include <QWidget>
+
+// A picture drawn from one of the program's SVG files, rendered at the widget's own size, so it
+// stays sharp at any device pixel ratio and in a printed window image.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+public:
+    SvgPicture(const QString &resource, QWidget *parent = nullptr);
+
+    QString resource() const { return resource_; }
+    bool isValid() const { return renderer_.isValid(); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString resource_;
+    QSvgRenderer renderer_;
+};
+
+// The program's window icon: the teacher at his chalkboard, rendered at the usual icon sizes.
+QIcon teacherIcon();
+
+#endif

@@ -1,0 +1,8 @@
+#include "stairs/register.h"
+
+#include "shell/window_manager.h"
+
+void registerStairsWindows(WindowManager &windows)
+{
+    (void)windows;
+}

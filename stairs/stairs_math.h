@@ -1,0 +1,84 @@
+#ifndef STAIRS_STAIRS_MATH_H
+#define STAIRS_STAIRS_MATH_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/faults.h"
+
+// The stair stringer's geometry. Lengths are decimal feet, angles radians, all single precision;
+// each named value is rounded to single where it is stored, as the detailer's figures are, and
+// the trigonometry of the stringer angle is taken in double.
+//
+// Every division goes through the checked helpers, so an input that leaves a formula undefined
+// throws a CalcFault and never reaches a box as NaN or infinite text.
+
+// A typed stair input that cannot lay out a stair. The window shows it as its other input
+// messages, critical icon, and clears itself.
+class StairInputFault : public CalcFault {
+public:
+    // "Invalid Input for NO. TREADS !" + line break + reason, titled " INVALID INPUT FOR NO. TREADS".
+    StairInputFault(const std::string &boxName, const std::string &reason);
+};
+
+// The tread count a 7-inch riser gives: the height over 0.5833 ft (6.9996", as the shop has always
+// written it), to the nearest whole riser with an exact half to the even count, less one for the
+// first riser. Throws StairInputFault (HEIGHT) when that count leaves -32768 to 32767.
+std::int16_t RecommendedTreadCount(float height);
+
+// Throws StairInputFault (NO. TREADS) for fewer than 1 tread, or so many that the riser count
+// (treads + 1) no longer fits a 16-bit count.
+void CheckTreadCount(std::int16_t treads);
+// Throws StairInputFault (TREAD WIDTH) for a width of 0: the stair would have no run.
+void CheckTreadWidth(float width);
+
+// Height over treads + 1.
+float FirstRiser(float height, std::int16_t treads);
+// Treads x tread width.
+float StairTotalRun(std::int16_t treads, float treadWidth);
+// Slope of the nosing line: the height above the (rounded) first riser over the total run.
+float StringerAngleOf(float restOfHeight, float totalRun);
+// Nosing to nosing along the slope.
+float NosingLengthOf(float totalRun, float stringerAngle);
+
+// What a stringer end detail is given: the gage and the end dimensions A to D of its drawing.
+struct StairEndInputs {
+    float gage = 0;
+    float A = 0, B = 0, C = 0, D = 0;
+};
+
+// Dimensions 1 to 6 of an end detail; `count` of them are shown (6 with a square cut at the top,
+// 5 with a dog-leg there).
+struct StairEndDimensions {
+    std::array<float, 6> dimension{};
+    int count = 0;
+};
+
+// Details 1 to 4: square cut or dog-leg at the bottom (1, 2 / 3, 4) and at the top (1, 3 / 2, 4).
+StairEndDimensions StringerEndDetail(int detail, float stringerAngle, const StairEndInputs &in);
+// Whether the detail has a dog-leg, and so a half bevel.
+bool HasDogLeg(int detail);
+// Nosing to nosing plus the end dimensions 1 and 4, each already rounded to the sixteenth.
+float StringerLength(float nosingLength, float roundedDimension1, float roundedDimension4);
+
+// Detail 5, a grating tread bolted to the stringer: dimensions 1 to 3 and the signed offset of
+// the first hole from the nosing, shown as 4 when it is 0 or more and as 5 (its size) below 0.
+struct GratingHoles {
+    float dimension1 = 0, dimension2 = 0, dimension3 = 0;
+    float offset = 0;
+};
+GratingHoles GratingTreadHoles(float stringerAngle, float gage, float A, float B, float C);
+
+// Detail 6, the handrail post's stub along the stringer, from the nosing-to-post distance and the
+// gage and dimension 1 of the last end detail. The stub stands 2 1/2" up the slope from the
+// post's centre line, less what the 3/8" plate under the post and the gage take off there.
+float HandrailStubCorrection(float stringerAngle, float gage);
+float HandrailStubDimension(float stringerAngle, float nosingToPost, float dimension1, float gage);
+
+// Report lines each run appends when it runs to its end; a run is refused before its first line
+// when the report has no room for all of them.
+constexpr int StringerRunReportLines = 9;
+int DetailRunReportLines(int detail);
+
+#endif

@@ -1,0 +1,321 @@
+// The oblique triangle window through its own boxes and buttons: which boxes a run reads, the
+// case it names, what it writes into the boxes and the report, the two-triangle flow, and the
+// messages for too few values and for parts that cannot close.
+#include <QtTest>
+
+#include "core/faults.h"
+#include "geometry/frmOblique.h"
+#include "geometry/register.h"
+#include "shell/window_manager.h"
+#include "tests/support/test_shell.h"
+
+namespace {
+
+const QStringList Heading = {QString(), "OBLIQUE TRIANGLE", "================"};
+const QStringList Second = {QString(), "SECOND SOLUTION", "==============="};
+const QStringList Inputs = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA", "txtAngleB", "txtAngleC"};
+const QString Impossible = QStringLiteral("Impossible Triangle !\r\nIt will not close !");
+
+// A side's report line: the feet-inch text padded to 19 characters, then the decimal feet.
+QString side(const QString &label, const QString &text, const QString &decimal)
+{
+    return label + " =" + text.leftJustified(19, ' ') + decimal;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        registerGeometryWindows(shell.windows());
+        w = shell.openAs<frmOblique>("frmOblique");
+    }
+    void enter(const QStringList &texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) type(w, Inputs.at(i), texts.at(i));
+    }
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const QString &name : Inputs + QStringList{"txtArea"}) texts << text(w, name);
+        return texts;
+    }
+    QStringList messages() const
+    {
+        QStringList shown;
+        for (const auto &m : shell.messages.shown) {
+            const char *icon = m.icon == MessageIcon::Critical ? "critical"
+                               : m.icon == MessageIcon::Information ? "information" : "exclamation";
+            shown << QString("%1|%2|%3").arg(icon, m.prompt, m.title);
+        }
+        return shown;
+    }
+    TestShell shell;
+    frmOblique *w = nullptr;
+};
+
+const QString TwoSolutions = "information|This Triangle has Two Solutions.| TWO SOLUTIONS";
+const QString NoTriangle = "critical|" + Impossible + "| NO TRIANGLE";
+const QString TooFew = "critical|3- Values must be entered !| Insufficient Input";
+
+// A message seam that looks at the window at the moment the box is up.
+class WatchingMessages : public MessageSeam {
+public:
+    void show(MessageIcon, const QString &prompt, const QString &) override
+    {
+        auto *w = context->windows().findAs<frmOblique>("frmOblique");
+        seen << prompt + "|" + w->txtSideC->text() + "|" + w->lblTitle->text() + "|" +
+                    QString::number(context->m.ReportLineCount);
+    }
+    AppContext *context = nullptr;
+    QStringList seen;
+};
+
+}  // namespace
+
+class TestObliqueWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void design();
+    void runs_data();
+    void runs();
+    void secondSolutionFlow();
+    void twiceWithoutRetyping();
+    void clearKeepsReport();
+    void silentFault();
+    void fullReport();
+};
+
+void TestObliqueWindow::design()
+{
+    Fixture f;
+    QVERIFY(f.w);
+    QCOMPARE(f.w->windowTitle(), QString("   OBLIQUE TRIANGLE"));
+    QCOMPARE(f.w->lblTitle->text(), QString("ENTER ANY 3 VALUES"));
+    QVERIFY(f.w->lblTitle->font().underline());
+    QCOMPARE(f.w->lblArea->text(), QString("AREA ="));
+    QCOMPARE(f.w->defaultButton(), f.w->cmdExecute);
+    QVERIFY(f.w->cmdExecute->toolTip().isEmpty());
+    QVERIFY(f.w->findChild<QWidget *>("imgOblique"));
+    QVERIFY(f.shell.windows().hasMenuOption(1));
+    QCOMPARE(f.shell.windows().menuOptionWindow(1), f.w->objectName());
+    QCOMPARE(f.w->txtSideA->width(), f.w->txtArea->width());
+    // Restored, the frame and the picture stand side by side in the window's 792 pixels.
+    QVERIFY2(f.w->minimumSizeHint().width() <= 792, qPrintable(QString::number(f.w->minimumSizeHint().width())));
+}
+
+void TestObliqueWindow::runs_data()
+{
+    QTest::addColumn<QStringList>("typed");     // sides a, b, c, angles A, B, C
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");     // the six, then the area
+    QTest::addColumn<QStringList>("report");    // after the heading block
+    QTest::addColumn<QStringList>("messages");
+
+    const QString a3 = side(" SIDE a", " 3'- 0", " 3"), b4 = side(" SIDE b", " 4'- 0", " 4"),
+                  c5 = side(" SIDE c", " 5'- 0", " 5");
+    QTest::newRow("SSS 300 400 500")
+        << QStringList{"300", "400", "500"} << "SSS = a, b, c Known."
+        << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 36.8699", " 53.1301", " 90", " 6 SQ.FT."}
+        << QStringList{a3, b4, c5, "ANGLE A = 36.8699", "ANGLE B = 53.1301", "ANGLE C = 90", "   AREA = 6 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("SSA 600 1000 30 two triangles")
+        << QStringList{"600", "1000", "", "30"} << "SECOND SOLUTION"
+        << QStringList{" 6'- 0", " 10'- 0", " 5'- 4 1/8", " 30", " 123.5573", " 26.4427", " 13.36 SQ.FT."}
+        << QStringList{side(" SIDE a", " 6'- 0", " 6"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       side(" SIDE c", " 11'- 11 3/4", " 11.97688"), "ANGLE B = 56.44269", "ANGLE C = 93.55731",
+                       "   AREA = 29.94 SQ.FT."}
+               + Second
+               + QStringList{side(" SIDE c", " 5'- 4 1/8", " 5.34363"), "ANGLE B = 123.5573", "ANGLE C = 26.4427",
+                             "   AREA = 13.36 SQ.FT."}
+        << QStringList{TwoSolutions};
+    QTest::newRow("SSA 500 1000 30 right angle")
+        << QStringList{"500", "1000", "", "30"} << "SSA = a, b, A Known."
+        << QStringList{" 5'- 0", " 10'- 0", " 8'- 7 15/16", " 30", " 90", " 60", " 21.65 SQ.FT."}
+        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       side(" SIDE c", " 8'- 7 15/16", " 8.660254"), "ANGLE B = 90", "ANGLE C = 60",
+                       "   AREA = 21.65 SQ.FT."}
+        << QStringList{};
+    // C = pi - (B + A) on the single radians of 30 and 60 degrees rounds to the single just
+    // below a quarter turn, which reads 89.99999 degrees.
+    QTest::newRow("SAA b 1000 A 30 B 60")
+        << QStringList{"", "1000", "", "30", "60"} << "SAA = b, A, B Known."
+        << QStringList{" 5'- 9 5/16", " 10'- 0", " 11'- 6 9/16", " 30", " 60", " 89.99999", " 28.87 SQ.FT."}
+        << QStringList{side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30", "ANGLE B = 60",
+                       side(" SIDE a", " 5'- 9 5/16", " 5.773503"), side(" SIDE c", " 11'- 6 9/16", " 11.54701"),
+                       "ANGLE C = 89.99999", "   AREA = 28.87 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("side b and angle A only")
+        << QStringList{"", "1000", "", "30"} << "ENTER ANY 3 VALUES"
+        << QStringList{"", " 10'- 0", "", " 30", "", "", ""}
+        << QStringList{side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30"} << QStringList{TooFew};
+    // Angle C is looked at only after two values: beside side a alone it is neither read nor changed.
+    QTest::newRow("side a and angle C")
+        << QStringList{"600", "", "", "", "", "30.0"} << "ENTER ANY 3 VALUES"
+        << QStringList{" 6'- 0", "", "", "", "", "30.0", ""} << QStringList{side(" SIDE a", " 6'- 0", " 6")}
+        << QStringList{TooFew};
+    QTest::newRow("angles only") << QStringList{"", "", "", "30", "60", "90"} << "ENTER ANY 3 VALUES"
+                                 << QStringList{"", "", "", "30", "60", "90", ""} << QStringList{}
+                                 << QStringList{TooFew};
+    // Three sides make the case; the angle boxes are not read and take the computed angles.
+    QTest::newRow("all six filled")
+        << QStringList{"300", "400", "500", "10", "20", "30"} << "SSS = a, b, c Known."
+        << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 36.8699", " 53.1301", " 90", " 6 SQ.FT."}
+        << QStringList{a3, b4, c5, "ANGLE A = 36.8699", "ANGLE B = 53.1301", "ANGLE C = 90", "   AREA = 6 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("sides a b angles A B")
+        << QStringList{"1200", "1000", "", "30", "77"} << "SSA = a, b, A Known."
+        << QStringList{" 12'- 0", " 10'- 0", " 19'- 6 13/16", " 30", " 24.62432", " 125.3757", " 48.92 SQ.FT."}
+        << QStringList{side(" SIDE a", " 12'- 0", " 12"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       side(" SIDE c", " 19'- 6 13/16", " 19.56897"), "ANGLE B = 24.62432", "ANGLE C = 125.3757",
+                       "   AREA = 48.92 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("sides 100 100 300 do not close")
+        << QStringList{"100", "100", "300"} << "NO TRIANGLE !"
+        << QStringList{" 1'- 0", " 1'- 0", " 3'- 0", "", "", "", ""}
+        << QStringList{side(" SIDE a", " 1'- 0", " 1"), side(" SIDE b", " 1'- 0", " 1"),
+                       side(" SIDE c", " 3'- 0", " 3")}
+        << QStringList{NoTriangle};
+    // Mended: a flat triangle is no triangle, in whatever order its sides come.
+    QTest::newRow("flat 100 200 300")
+        << QStringList{"100", "200", "300"} << "NO TRIANGLE !"
+        << QStringList{" 1'- 0", " 2'- 0", " 3'- 0", "", "", "", ""}
+        << QStringList{side(" SIDE a", " 1'- 0", " 1"), side(" SIDE b", " 2'- 0", " 2"),
+                       side(" SIDE c", " 3'- 0", " 3")}
+        << QStringList{NoTriangle};
+    QTest::newRow("flat 300 100 200")
+        << QStringList{"300", "100", "200"} << "NO TRIANGLE !"
+        << QStringList{" 3'- 0", " 1'- 0", " 2'- 0", "", "", "", ""}
+        << QStringList{side(" SIDE a", " 3'- 0", " 3"), side(" SIDE b", " 1'- 0", " 1"),
+                       side(" SIDE c", " 2'- 0", " 2")}
+        << QStringList{NoTriangle};
+    // Mended: the obtuse angle opposite the first side is the triangle's own, not its supplement.
+    QTest::newRow("SAS b 1000 A 30 c 300 obtuse B")
+        << QStringList{"", "1000", "300", "30"} << "SAS = b, A, c Known."
+        << QStringList{" 7'- 6 5/8", " 10'- 0", " 3'- 0", " 30", " 138.5441", " 11.45585", " 7.5 SQ.FT."}
+        << QStringList{side(" SIDE b", " 10'- 0", " 10"), side(" SIDE c", " 3'- 0", " 3"), "ANGLE A = 30",
+                       side(" SIDE a", " 7'- 6 5/8", " 7.552382"), "ANGLE B = 138.5441", "ANGLE C = 11.45585",
+                       "   AREA = 7.5 SQ.FT."}
+        << QStringList{};
+    // Mended: a right angle opposite the first side is solved, not refused.
+    QTest::newRow("SAS a 500 C 53.13 b 300 right A")
+        << QStringList{"500", "300", "", "", "", "53.13"} << "SAS = a, C, b Known."
+        << QStringList{" 5'- 0", " 3'- 0", " 4'- 0", " 90.0001", " 36.8699", " 53.13", " 6 SQ.FT."}
+        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 3'- 0", " 3"), "ANGLE C = 53.13",
+                       side(" SIDE c", " 4'- 0", " 3.999995"), "ANGLE A = 90.0001", "ANGLE B = 36.8699",
+                       "   AREA = 6 SQ.FT."}
+        << QStringList{};
+    // Mended: parts that pass the square roots but describe no triangle.
+    QTest::newRow("angles adding to 180")
+        << QStringList{"1000", "", "", "90", "90"} << "NO TRIANGLE !"
+        << QStringList{" 10'- 0", "", "", " 90", " 90", "", ""}
+        << QStringList{side(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 90", "ANGLE B = 90"} << QStringList{NoTriangle};
+    QTest::newRow("obtuse A facing the shorter side")
+        << QStringList{"500", "1000", "", "120"} << "NO TRIANGLE !"
+        << QStringList{" 5'- 0", " 10'- 0", "", " 120", "", "", ""}
+        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 120"}
+        << QStringList{NoTriangle};
+    QTest::newRow("negative side")
+        << QStringList{"-300", "400", "500"} << "NO TRIANGLE !"
+        << QStringList{"- 3'- 0", " 4'- 0", " 5'- 0", "", "", "", ""}
+        << QStringList{side(" SIDE a", "- 3'- 0", "-3"), b4, c5} << QStringList{NoTriangle};
+    QTest::newRow("zero angle")
+        << QStringList{"1000", "", "", "0", "60"} << "NO TRIANGLE !"
+        << QStringList{" 10'- 0", "", "", " 0", " 60", "", ""}
+        << QStringList{side(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 0", "ANGLE B = 60"} << QStringList{NoTriangle};
+}
+
+void TestObliqueWindow::runs()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, report);
+    QFETCH(QStringList, messages);
+
+    Fixture f;
+    f.enter(typed);
+    click(f.w, "cmdExecute");
+    QCOMPARE(f.messages(), messages);
+    QCOMPARE(f.boxes(), boxes);
+    QCOMPARE(f.shell.report(), Heading + report);
+    QCOMPARE(f.w->lblTitle->text(), title);
+}
+
+void TestObliqueWindow::secondSolutionFlow()
+{
+    // The box comes up while the first triangle is shown, after the second heading block.
+    Module1 m;
+    WatchingMessages messages;
+    RecordingPrinter printer;
+    RecordingProgramEnd programEnd;
+    AppContext context(m, messages, printer, programEnd);
+    messages.context = &context;
+    registerGeometryWindows(context.windows());
+    auto *w = qobject_cast<frmOblique *>(context.windows().show("frmOblique"));
+    QVERIFY(w);
+    type(w, "txtSideA", "600");
+    type(w, "txtSideB", "1000");
+    type(w, "txtAngleA", "30");
+    click(w, "cmdExecute");
+    QCOMPARE(messages.seen, QStringList{"This Triangle has Two Solutions.| 11'- 11 3/4|SSA = a, b, A Known.|13"});
+    QCOMPARE(w->txtSideC->text(), QString(" 5'- 4 1/8"));
+    QCOMPARE(m.ReportLineCount, std::int16_t(17));
+    delete w;
+}
+
+void TestObliqueWindow::twiceWithoutRetyping()
+{
+    Fixture f;
+    f.enter({"300", "400", "500"});
+    click(f.w, "cmdExecute");
+    click(f.w, "cmdExecute");
+    QCOMPARE(f.messages(), QStringList{TooFew});
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(10 + 3));
+    QCOMPARE(f.w->lblTitle->text(), QString("SSS = a, b, c Known."));
+}
+
+void TestObliqueWindow::clearKeepsReport()
+{
+    Fixture f;
+    f.enter({"300", "400", "500"});
+    click(f.w, "cmdExecute");
+    click(f.w, "cmdClear");
+    QCOMPARE(f.boxes(), (QStringList{"", "", "", "", "", "", ""}));
+    QCOMPARE(f.w->lblTitle->text(), QString("ENTER ANY 3 VALUES"));
+    QCOMPARE(f.w->focusWidget(), f.w->txtSideA);
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(10));
+}
+
+void TestObliqueWindow::silentFault()
+{
+    // 33,000 feet is past what a dimension can hold: the run ends where it stands, without a word.
+    Fixture f;
+    f.enter({"300", "3300000", "500"});
+    click(f.w, "cmdExecute");
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(f.shell.report(), Heading + QStringList{side(" SIDE a", " 3'- 0", " 3")});
+    QCOMPARE(f.w->lblTitle->text(), QString("ENTER ANY 3 VALUES"));
+    QCOMPARE(text(f.w, "txtSideB"), QString("3300000"));
+}
+
+void TestObliqueWindow::fullReport()
+{
+    Fixture f;
+    for (int run = 0; run < 10; ++run) {
+        f.enter({"300", "400", "500"});
+        click(f.w, "cmdExecute");
+    }
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(100));
+    QVERIFY(f.messages().isEmpty());
+    const QStringList before = f.shell.report();
+
+    // The eleventh run says the report is full, and leaves it as it was.
+    f.enter({"300", "400", "500"});
+    click(f.w, "cmdExecute");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.shell.messages.shown[0].prompt, QString::fromStdString(ReportFull().prompt()));
+    QCOMPARE(f.shell.report(), before);
+}
+
+QTEST_MAIN(TestObliqueWindow)
+#include "tst_oblique_window.moc"

@@ -1,0 +1,612 @@
+// The hip and valley window through its own widgets: the case list, EXECUTE with its messages
+// and next-solution boxes, the captions, the report, CLEAR ALL and the shared case number.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "hip/frmHipHelp.h"
+#include "hip/register.h"
+#include "shell/drawn_text.h"
+#include "shell/shell_windows.h"
+#include "tests/support/test_shell.h"
+
+namespace {
+
+const QString Q = QStringLiteral("\"");   // the inch mark
+
+// What the window showed while a message box was up.
+struct Snapshot {
+    QString prompt, title, lblD, lblC6, lblTitle, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope;
+};
+
+// The message seam of a whole program whose boxes also note what the hip window shows behind them.
+class WatchingMessages : public MessageSeam {
+public:
+    void show(MessageIcon icon, const QString &prompt, const QString &title) override
+    {
+        icons.append(icon);
+        Snapshot s;
+        s.prompt = prompt;
+        s.title = title;
+        if (window) {
+            s.lblD = window->findChild<QLabel *>("lblD")->text();
+            s.lblC6 = window->findChild<QLabel *>("lblC6")->text();
+            s.lblTitle = window->findChild<QLabel *>("lblTitle")->text();
+            s.txtD = text(window, "txtD");
+            s.txtC6 = text(window, "txtC6");
+            s.txtC7 = text(window, "txtC7");
+            s.txtC7A = text(window, "txtC7A");
+            s.txtC8 = text(window, "txtC8");
+            s.txtSlope = text(window, "txtSlope");
+        }
+        shown.append(s);
+    }
+    QWidget *window = nullptr;
+    QVector<MessageIcon> icons;
+    QVector<Snapshot> shown;
+};
+
+struct WatchedProgram {
+    WatchedProgram() : context(m, messages, printer, programEnd)
+    {
+        registerShellWindows(context.windows());
+        registerHipWindows(context.windows());
+        messages.window = context.windows().show("frmHip");
+        if (!QTest::qWaitForWindowExposed(messages.window)) qWarning("frmHip was not exposed");
+    }
+    ~WatchedProgram()
+    {
+        for (QWidget *w : context.windows().openWindows()) {
+            WindowManager::markClosingQuietly(w);
+            delete w;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Module1 m;
+    WatchingMessages messages;
+    RecordingPrinter printer;
+    RecordingProgramEnd programEnd;
+    AppContext context;
+};
+
+QString caption(QWidget *w, const char *name) { return w->findChild<QLabel *>(name)->text(); }
+QListWidget *list(QWidget *w) { return w->findChild<QListWidget *>("List1"); }
+
+// Picks a case as the user does: a click on its entry.
+void pick(QWidget *w, int caseNumber)
+{
+    QListWidget *l = list(w);
+    QListWidgetItem *item = l->item(caseNumber - 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+}
+
+void trigger(QWidget *w, const char *action)
+{
+    QAction *a = w->findChild<QAction *>(action);
+    QVERIFY2(a, action);
+    a->trigger();
+}
+
+void enter(QWidget *w, const QString &S, const QString &rise, const QString &SS = {}, const QString &E = {})
+{
+    type(w, "txtAngleS", S);
+    type(w, "txtRise", rise);
+    type(w, "txtAngleSS", SS);
+    type(w, "txtAngleE", E);
+}
+
+QString labelOf(const QString &line)
+{
+    const int eq = line.indexOf(" =");
+    return eq < 0 ? line : line.left(eq);
+}
+
+QStringList solutionLabels(bool complete, bool primeC6, bool pastLimit)
+{
+    QStringList l{"", "", "", "       D", "      R1", "      R2", "      R3", "      P1", "      P2", "      P3",
+                  "      C1", "      C2", "      C4", primeC6 ? "     C6'" : "      C6"};
+    if (complete) l << (pastLimit ? "     C7A" : "      C7") << "      C8" << "   SLOPE";
+    return l;
+}
+
+bool visible(QWidget *w, const char *name) { return w->findChild<QWidget *>(name)->isVisible(); }
+
+}  // namespace
+
+class HipWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void designState();
+    void runs_data();
+    void runs();
+    void case4ReportLines();
+    void pickLaysOutRows_data();
+    void pickLaysOutRows();
+    void selectCaseFirst();
+    void inputMessages_data();
+    void inputMessages();
+    void executeTwiceStopsAtAngleS();
+    void clearAll();
+    void caseNumberIsShared();
+    void captionsFollowEachRun();
+    void case3WithoutSkewLabelsC6Prime();
+    void refusalLeavesWindowAsItWas();
+    void fullReportKeepsItsLines();
+    void enterPressesExecute();
+    void helpAndDrawings();
+};
+
+void HipWindow::designState()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QVERIFY(shell.windows().hasMenuOption(3));
+    QCOMPARE(shell.windows().menuOptionWindow(3), QStringLiteral("frmHip"));
+    shell.m.ReportLineCount = 7;
+    shell.m.CaseNumber = 0;
+    QWidget *w = shell.open("frmHip");
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("  HIP AND VALLEY"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(0));   // the load step empties the report
+    QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SELECT CASE # 1, 2, 3, or 4."));
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
+    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
+    QCOMPARE(caption(w, "lblP2"), QStringLiteral("P2, C3 ="));
+    QCOMPARE(caption(w, "lblC4"), QStringLiteral("C4, C5 ="));
+    QCOMPARE(caption(w, "lblAngleA"), QStringLiteral("ANGLE S ="));
+    QCOMPARE(list(w)->count(), 4);
+    QVERIFY(list(w)->selectedItems().isEmpty());
+    for (const char *row : {"txtAngleSS", "lblAngleSS", "txtAngleE", "lblAngleE"}) QVERIFY(visible(w, row));
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QCOMPARE(button(w, "cmdExecute")->text(), QStringLiteral("&EXECUTE"));
+    QCOMPARE(button(w, "cmdClear")->text(), QStringLiteral("&CLEAR ALL"));
+    QVERIFY(button(w, "cmdMenu"));
+
+    // HELP: the three pages before ABOUT, each followed by a separator; no DATA ENTRY.
+    QMenu *help = w->findChild<QMenu *>("mnuHelp");
+    QStringList items;
+    for (QAction *a : help->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(items, (QStringList{"OVER-VIEW", "-", "CASES 1 thru 4", "-", "CONNECTION ANGLES", "-", "&ABOUT"}));
+    QVERIFY(!w->findChild<QAction *>("mnuHelpDataEntry"));
+    QMenu *drawings = w->findChild<QMenu *>("mnuDrawings");
+    items.clear();
+    for (QAction *a : drawings->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
+    QCOMPARE(items, (QStringList{"mnuDrawCase1=CASE-1", "-", "mnuDrawCase2=CASE-2", "-", "mnuDrawCase3=CASE-3", "-",
+                                 "mnuDrawCase4=CASE-4", "-", "mnuDrawSections=SECTIONS", "-",
+                                 "mnuDrawIsometric=ISOMETRIC VIEW"}));
+}
+
+// Each case run whole: the boxes behind every next-solution box, the last solution, the report.
+void HipWindow::runs_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QStringList>("inputs");          // S, RISE, SS, E
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("prompts");         // the second line of each box
+    QTest::addColumn<QStringList>("behindC8");        // C8 shown while each box is up ("" : empty)
+    QTest::addColumn<QStringList>("behindCaptions");  // lblD + lblC6 while each box is up
+    QTest::addColumn<QStringList>("last");            // lblD, lblC6, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope
+
+    QTest::newRow("case 1") << 1 << QStringList{"30", "1000", "", ""} << 22 << QStringList{} << QStringList{}
+                            << QStringList{}
+                            << QStringList{"D =", "C6 =", " 12" + Q + " to 12" + Q + "         45",
+                                           " * 4 9/16" + Q + " to 12" + Q + "   69.29519", " C8 > 135 Degrees.",
+                                           " 10 9/16" + Q + " to 12" + Q + "    41.40962",
+                                           " 10 9/16" + Q + " to 12" + Q + "    138.5904",
+                                           " 26'- 5 1/2         26.45751"};
+    QTest::newRow("case 2") << 2 << QStringList{"30", "1000", "45", ""} << 37
+                            << QStringList{"FOR ANGLE DD IN PLAN VIEW"} << QStringList{""} << QStringList{"D = C6 ="}
+                            << QStringList{"DD =", "C6' =", " 6 15/16" + Q + " to 12" + Q + "    30",
+                                           " * 9 5/16" + Q + " to 12" + Q + "   52.23875",
+                                           " 9 5/16" + Q + " to 12" + Q + "     37.76125", " C8 <= 135 Degrees.",
+                                           " * 9 5/16" + Q + " to 12" + Q + "   127.7612",
+                                           " 22'- 4 5/16        22.36068"};
+    QTest::newRow("case 3") << 3 << QStringList{"30", "1000", "", "20"} << 40
+                            << QStringList{"FOR ANGLE DD IN PLAN VIEW"}
+                            << QStringList{" 7 7/8" + Q + " to 12" + Q + "      146.6685"} << QStringList{"D = C6 ="}
+                            << QStringList{"DD =", "C6' =", " 8 3/8" + Q + " to 12" + Q + "      35",
+                                           " * 5 3/8" + Q + " to 12" + Q + "    65.82179",
+                                           " 10 11/16" + Q + " to 12" + Q + "   41.64359", " C8 <= 135 Degrees.",
+                                           " * 10 11/16" + Q + " to 12" + Q + " 131.6436",
+                                           " 31'- 9 3/4         31.81009"};
+    QTest::newRow("case 4") << 4 << QStringList{"30", "1000", "45", "20"} << 69
+                            << QStringList{"FOR ANGLE DD IN PLAN VIEW", "FOR ANGLE D' IN PLAN VIEW",
+                                           "FOR ANGLE DD' IN PLAN VIEW"}
+                            << QStringList{"", " 11 1/8" + Q + " to 12" + Q + "     137.1633", ""}
+                            << QStringList{"D = C6 =", "DD = C6' =", "D' = C6 ="}
+                            << QStringList{"DD' =", "C6' =", " 5 7/16" + Q + " to 12" + Q + "     24.3737",
+                                           " * 10 1/8" + Q + " to 12" + Q + "   49.90292",
+                                           " 6 3/4" + Q + " to 12" + Q + "      29.43594", " C8 <= 135 Degrees.",
+                                           " * 6 3/4" + Q + " to 12" + Q + "    119.4359",
+                                           " 26'- 2 9/16        26.21382"};
+}
+
+void HipWindow::runs()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, lines);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, behindC8);
+    QFETCH(QStringList, behindCaptions);
+    QFETCH(QStringList, last);
+
+    WatchedProgram p;
+    QWidget *w = p.messages.window;
+    pick(w, caseNumber);
+    QCOMPARE(p.m.CaseNumber, std::int16_t(caseNumber));
+    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
+    click(w, "cmdExecute");
+
+    QCOMPARE(p.messages.shown.size(), prompts.size());
+    for (int i = 0; i < prompts.size(); ++i) {
+        const Snapshot &s = p.messages.shown[i];
+        QCOMPARE(p.messages.icons[i], MessageIcon::Information);
+        QCOMPARE(s.title, QStringLiteral(" NEXT SOLUTION"));
+        QCOMPARE(s.prompt, "VIEW NEXT SOLUTION !\n" + prompts[i]);
+        // Behind the box the window still shows the solution before it.
+        QCOMPARE(s.lblD + " " + s.lblC6, behindCaptions[i]);
+        QCOMPARE(s.txtC8, behindC8[i]);
+        if (behindC8[i].isEmpty()) QVERIFY(s.txtC7.isEmpty() && s.txtC7A.isEmpty() && s.txtSlope.isEmpty());
+        QVERIFY(!s.txtD.isEmpty() && !s.txtC6.isEmpty());
+    }
+    QCOMPARE(caption(w, "lblD"), last[0]);
+    QCOMPARE(caption(w, "lblC6"), last[1]);
+    QCOMPARE(text(w, "txtD"), last[2]);
+    QCOMPARE(text(w, "txtC6"), last[3]);
+    QCOMPARE(text(w, "txtC7"), last[4]);
+    QCOMPARE(text(w, "txtC7A"), last[5]);
+    QCOMPARE(text(w, "txtC8"), last[6]);
+    QCOMPARE(text(w, "txtSlope"), last[7]);
+    QCOMPARE(int(p.m.ReportLineCount), lines);
+    QCOMPARE(QString::fromStdString(p.m.ReportLines[1]), "HIP AND VALLEY CASE # " + QString::number(caseNumber));
+    QCOMPARE(QString::fromStdString(p.m.ReportLines[2]), QString(23, '='));
+    // The inputs are written back as their angle and dimension lines.
+    QCOMPARE(text(w, "txtAngleS"), " 6 15/16" + Q + " to 12" + Q + "    30");
+    QCOMPARE(text(w, "txtRise"), QStringLiteral(" 10'- 0             10"));
+    // The title names the solution shown, as its heading in the report does.
+    QCOMPARE(caption(w, "lblTitle"), "SOLUTION FOR " + last[0].chopped(2) + " IN PLAN");
+    for (int i = 0; i < prompts.size(); ++i)
+        QCOMPARE(p.messages.shown[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
+}
+
+// Every line of a case-4 run by its label: 69 lines in the order of the worksheet.
+void HipWindow::case4ReportLines()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 4);
+    enter(w, "30", "1000", "45", "20");
+    click(w, "cmdExecute");
+    const QStringList report = shell.report();
+    QCOMPARE(report.size(), 69);
+
+    QStringList expected{"", "HIP AND VALLEY CASE # 4", "=======================", " ANGLE S", "    RISE",
+                         "ANGLE SS", " ANGLE E"};
+    const QStringList headings{"SOLUTION FOR D IN PLAN", "SOLUTION FOR DD IN PLAN", "SOLUTION FOR D' IN PLAN",
+                               "SOLUTION FOR DD' IN PLAN"};
+    const bool complete[] = {false, true, false, true};
+    const bool pastLimit[] = {false, true, false, false};
+    for (int i = 0; i < 4; ++i) {
+        QStringList block = solutionLabels(complete[i], i % 2 == 1, pastLimit[i]);
+        block[1] = headings[i];
+        block[2] = QString(headings[i].size(), '=');
+        expected << block;
+    }
+    QStringList got;
+    for (const QString &line : report) got << labelOf(line);
+    QCOMPARE(got, expected);
+    QCOMPARE(report[3], " ANGLE S = 6 15/16" + Q + " to 12" + Q + "    30");
+    QCOMPARE(report[4], QStringLiteral("    RISE = 10'- 0             10"));
+    QCOMPARE(report[5], "ANGLE SS = 12" + Q + " to 12" + Q + "         45");
+    QCOMPARE(report[6], " ANGLE E = 4 3/8" + Q + " to 12" + Q + "      20");
+    QCOMPARE(report[68], QStringLiteral("   SLOPE = 26'- 2 9/16        26.21382"));
+}
+
+void HipWindow::pickLaysOutRows_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ss");
+    QTest::addColumn<bool>("e");
+    QTest::newRow("case 1") << 1 << "ENTER S and RISE" << false << false;
+    QTest::newRow("case 2") << 2 << "ENTER S, RISE, and SS" << true << false;
+    QTest::newRow("case 3") << 3 << "ENTER S, RISE, and E" << false << true;
+    QTest::newRow("case 4") << 4 << "ENTER S, RISE, SS, and E" << true << true;
+}
+
+void HipWindow::pickLaysOutRows()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(QString, title);
+    QFETCH(bool, ss);
+    QFETCH(bool, e);
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, caseNumber == 1 ? 4 : 1);   // from another layout
+    const QPoint riseAt = box(w, "txtRise")->pos(), dAt = box(w, "txtD")->pos();
+    pick(w, caseNumber);
+    QCOMPARE(caption(w, "lblTitle"), title);
+    QCOMPARE(visible(w, "lblAngleSS") && visible(w, "txtAngleSS"), ss);
+    QCOMPARE(visible(w, "lblAngleE") && visible(w, "txtAngleE"), e);
+    QVERIFY(visible(w, "txtAngleS") && visible(w, "txtRise"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(w, "txtAngleS")));
+    // Hidden rows keep their places: nothing below them moves up.
+    QCOMPARE(box(w, "txtRise")->pos(), riseAt);
+    QCOMPARE(box(w, "txtD")->pos(), dAt);
+}
+
+void HipWindow::selectCaseFirst()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    shell.m.CaseNumber = 0;
+    QWidget *w = shell.open("frmHip");
+    enter(w, "30", "1000");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("HIGHLIGHT 1, 2, 3, or 4"));
+    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" SELECT CASE NUMBER !"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(text(w, "txtAngleS"), QStringLiteral("30"));   // nothing read
+}
+
+void HipWindow::inputMessages_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("empty S") << 1 << QStringList{"", "1000", "", ""} << "ANGLE S" << 3;
+    QTest::newRow("S not a number") << 3 << QStringList{"30x", "1000", "", "20"} << "ANGLE S" << 3;
+    QTest::newRow("case 2, empty RISE") << 2 << QStringList{"30", "", "45", ""} << "RISE" << 4;
+    QTest::newRow("case 2, SS missing") << 2 << QStringList{"30", "1000", "", "20"} << "ANGLE SS" << 5;
+    QTest::newRow("case 3, E missing") << 3 << QStringList{"30", "1000", "45", ""} << "ANGLE E" << 5;
+    QTest::newRow("case 4, E missing") << 4 << QStringList{"30", "1000", "45", "."} << "ANGLE E" << 6;
+}
+
+void HipWindow::inputMessages()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    QFETCH(int, lines);
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, caseNumber);
+    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(shell.messages.shown[0].prompt, "Invalid Input for " + box + " !");
+    QCOMPARE(shell.messages.shown[0].title, " INVALID INPUT FOR " + box);
+    QCOMPARE(int(shell.m.ReportLineCount), lines);
+    if (lines > 3) QCOMPARE(text(w, "txtAngleS"), " 6 15/16" + Q + " to 12" + Q + "    30");
+    QVERIFY(text(w, "txtD").isEmpty());
+}
+
+void HipWindow::executeTwiceStopsAtAngleS()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 1);
+    enter(w, "30", "1000");
+    click(w, "cmdExecute");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(25));
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("Invalid Input for ANGLE S !"));
+    QCOMPARE(shell.report()[23], QStringLiteral("HIP AND VALLEY CASE # 1"));
+    QCOMPARE(text(w, "txtC8"), " 10 9/16" + Q + " to 12" + Q + "    138.5904");   // the last run stays
+}
+
+void HipWindow::clearAll()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 3);
+    enter(w, "30", "1000", "", "0");
+    click(w, "cmdExecute");
+    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6' ="));
+    pick(w, 1);
+
+    click(w, "cmdClear");
+    QVERIFY(list(w)->selectedItems().isEmpty());
+    QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SELECT CASE # 1, 2, 3, or 4."));
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
+    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(w, "txtAngleS")));
+    QCOMPARE(shell.m.CaseNumber, std::int16_t(0));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(shell.m.HipC6Sum, 0.0f);
+    // The lines are not emptied, only the count; the rows stay as case 1 laid them out.
+    QCOMPARE(QString::fromStdString(shell.m.ReportLines[1]), QStringLiteral("HIP AND VALLEY CASE # 3"));
+    QVERIFY(!visible(w, "txtAngleSS") && !visible(w, "txtAngleE"));
+
+    pick(w, 4);
+    QVERIFY(visible(w, "txtAngleSS") && visible(w, "txtAngleE"));
+    enter(w, "30", "1000", "45", "20");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(69));
+    QCOMPARE(shell.report()[0], QString());
+}
+
+// CaseNumber is one number for the hip, stair and diagonal bracing lists.
+void HipWindow::caseNumberIsShared()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    shell.m.CaseNumber = 3;   // picked last in another window's list
+    QWidget *w = shell.open("frmHip");
+    QVERIFY(list(w)->selectedItems().isEmpty());
+    QVERIFY(visible(w, "txtAngleSS") && visible(w, "txtAngleE"));
+    enter(w, "30", "1000", "", "20");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(40));
+
+    pick(w, 2);
+    QCOMPARE(shell.m.CaseNumber, std::int16_t(2));
+    click(w, "cmdMenu");   // the number outlives the window for the next list to read
+    QCOMPARE(shell.m.CaseNumber, std::int16_t(2));
+    QTRY_VERIFY(!shell.windows().find("frmHip"));
+    w = shell.open("frmHip");
+    QVERIFY(list(w)->selectedItems().isEmpty());
+    enter(w, "30", "1000", "45");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(37));
+}
+
+// A case-1 run after a case-2 run: captions and labels start again from D and C6.
+void HipWindow::captionsFollowEachRun()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 2);
+    enter(w, "30", "1000", "45");
+    click(w, "cmdExecute");
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("DD ="));
+    QCOMPARE(labelOf(shell.report()[36 - 3]), QStringLiteral("     C6'"));
+    pick(w, 1);
+    enter(w, "30", "1000");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(59));
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
+    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
+    QCOMPARE(labelOf(shell.report()[55]), QStringLiteral("      C6"));
+    QCOMPARE(text(w, "txtC8"), " 10 9/16" + Q + " to 12" + Q + "    138.5904");
+}
+
+// Case 3 with E 0 is case 1 twice, the second reported and captioned as C6'.
+void HipWindow::case3WithoutSkewLabelsC6Prime()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 3);
+    enter(w, "30", "1000", "", "0");
+    click(w, "cmdExecute");
+    const QStringList r = shell.report();
+    QCOMPARE(r.size(), 40);
+    QCOMPARE(labelOf(r[19]), QStringLiteral("      C6"));
+    QCOMPARE(labelOf(r[36]), QStringLiteral("     C6'"));
+    QCOMPARE(r[36].mid(10), r[19].mid(10));
+    QCOMPARE(r[38], r[21]);   // C8
+    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6' ="));
+}
+
+// Angles that leave nothing to frame are refused after the inputs are read, before any solution.
+void HipWindow::refusalLeavesWindowAsItWas()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 2);
+    enter(w, "30", "1000", "45");
+    click(w, "cmdExecute");
+    const QString c8 = text(w, "txtC8");
+    enter(w, "0", "1000", "45");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.size(), 2);
+    QCOMPARE(shell.messages.shown[1].icon, MessageIcon::Critical);
+    QCOMPARE(shell.messages.shown[1].prompt, QStringLiteral("ANGLE S must be between 0 and 90 Degrees !"));
+    QCOMPARE(shell.messages.shown[1].title, QStringLiteral(" ANGLE S NOT BETWEEN 0 AND 90 DEGREES"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(37 + 6));
+    QCOMPARE(text(w, "txtC8"), c8);
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("DD ="));
+
+    click(w, "cmdClear");
+    pick(w, 4);
+    enter(w, "30", "0", "45", "20");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("RISE may not be 0 in CASE # 4 !"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(7));
+}
+
+// A second case-4 run would pass the 100th line: it is stopped before its first line.
+void HipWindow::fullReportKeepsItsLines()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 4);
+    enter(w, "30", "1000", "45", "20");
+    click(w, "cmdExecute");
+    const QStringList before = shell.report();
+    const QString slope = text(w, "txtSlope");
+    enter(w, "30", "1000", "45", "40");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.size(), 3 + 1);
+    const ReportFull full;
+    QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
+    QCOMPARE(shell.messages.shown.last().icon, full.icon());
+    QCOMPARE(shell.report(), before);
+    QCOMPARE(text(w, "txtSlope"), slope);
+    QCOMPARE(text(w, "txtAngleE"), QStringLiteral("40"));   // not read
+
+    // Four case-1 runs fit (88 lines); the fifth is refused.
+    click(w, "cmdClear");
+    pick(w, 1);
+    for (int run = 0; run < 5; ++run) {
+        enter(w, "30", "1000");
+        click(w, "cmdExecute");
+    }
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(88));
+    QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
+}
+
+void HipWindow::enterPressesExecute()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    pick(w, 1);
+    enter(w, "30", "1000");
+    QTest::keyClick(box(w, "txtRise"), Qt::Key_Return);
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(22));
+}
+
+void HipWindow::helpAndDrawings()
+{
+    TestShell shell;
+    registerHipWindows(shell.windows());
+    QWidget *w = shell.open("frmHip");
+    trigger(w, "mnuHelpCases");
+    auto *help = shell.windows().findAs<frmHipHelp>("frmHipHelp");
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->page()->lineText(1).trimmed(), QStringLiteral("HIP & VALLEY ROOF ARRANGEMENTS."));
+    trigger(w, "mnuHelpAngles");
+    QCOMPARE(shell.windows().findAs<frmHipHelp>("frmHipHelp"), help);
+    QCOMPARE(help->page()->lineText(1).trimmed(), QStringLiteral("HIP & VALLEY ROOF FRAMING CONNECTION ANGLES"));
+    trigger(w, "mnuHelpOverview");
+    QCOMPARE(help->page()->lineText(1).trimmed(), QStringLiteral("OVER-VIEW OF HIP & VALLEY PROGRAM"));
+
+    const char *items[] = {"mnuDrawCase1", "mnuDrawCase2", "mnuDrawCase3", "mnuDrawCase4", "mnuDrawSections",
+                           "mnuDrawIsometric"};
+    const char *captions[] = {"  CASE-1", "  CASE 2", "  CASE 3", "  CASE 4", "  SECTIONS",
+                              "  VALLEY ISOMETRIC VIEW  (CASE 2)"};
+    for (int i = 0; i < 6; ++i) {
+        trigger(w, items[i]);
+        QWidget *drawing = shell.windows().find(QStringLiteral("frmHip%1").arg(i + 1));
+        QVERIFY(drawing);
+        QCOMPARE(drawing->windowTitle(), QString::fromLatin1(captions[i]));
+    }
+    trigger(w, "mnuDrawCase1");
+    QCOMPARE(shell.windows().openWindows().size(), 1 + 1 + 6);   // no second copy
+}
+
+QTEST_MAIN(HipWindow)
+#include "tst_frmHip.moc"

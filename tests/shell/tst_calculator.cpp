@@ -1,0 +1,456 @@
+// The calculator-window base and the drawing windows: menus from the spec, the load step, the
+// default button, the fault guard, one instance per window, the main-window rules and printing.
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "shell/calculator_window.h"
+#include "shell/drawing_window.h"
+#include "shell/frmMenu.h"
+#include "shell/look.h"
+#include "shell/qt_seams.h"
+#include "shell/shell_windows.h"
+#include "tests/support/test_shell.h"
+
+namespace {
+
+struct TrialKept {
+    int executions = 0;
+};
+
+CalculatorSpec trialSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmTrial");
+    spec.caption = QStringLiteral("   TRIAL");
+    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
+    spec.drawings = {
+        {"frmTrial1", "  DETAIL 1", "DETAIL 1", "mnuDrawingsDetail1", QSize(659, 501), ":/drawings/banner.svg",
+         QSize(660, 500), "imgDetail1"},
+        {"frmTrial2", " DETAIL 2", "DETAIL 2", "mnuDrawingsDetail2", QSize(634, 473), ":/drawings/teacher.svg",
+         QSize(640, 480), "Image1"},
+    };
+    return spec;
+}
+
+// A calculator built the way every calculator is: rows, buttons, default button, guarded commands.
+class frmTrial : public CalculatorWindow {
+    Q_OBJECT
+public:
+    frmTrial(AppContext &context, const CalculatorSpec &spec = trialSpec()) : CalculatorWindow(context, spec)
+    {
+        QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+        auto *grid = new QGridLayout(frame);
+        rows = addRows(grid, {{"lblRise", "RISE =", "txtRise", Look::courierBold(14.25)},
+                              {"lblBase", "BASE =", "txtBase", QFont()}});
+        cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+        cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"), frame);
+        grid->addWidget(cmdExecute, 2, 0);
+        grid->addWidget(cmdClear, 2, 1);
+        grid->addWidget(makeMenuButton(frame), 3, 0);
+        auto *layout = new QVBoxLayout(body());
+        layout->addWidget(frame);
+        setDefaultButton(cmdExecute);
+        onClick(cmdExecute, [this] {
+            ++this->context().template kept<TrialKept>().executions;
+            m().AppendReportLine("EXECUTED");
+            if (box(this, QStringLiteral("txtRise"))->text() == QLatin1String("bad"))
+                throw CalcFault("Invalid Input for RISE !", " INVALID INPUT FOR RISE");
+            m().AppendReportLine("DONE");
+        });
+        onClick(cmdClear, [this] { ++clears; });
+    }
+    using CalculatorWindow::insertHelpItem;
+    QVector<Row> rows;
+    QPushButton *cmdExecute = nullptr;
+    QPushButton *cmdClear = nullptr;
+    int clears = 0;
+};
+
+QStringList items(QMenu *menu)
+{
+    QStringList list;
+    for (QAction *a : menu->actions()) list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
+    return list;
+}
+
+void fillReport(Module1 &m, int count)
+{
+    m.ResetReport();
+    for (int i = 0; i < count; ++i) m.AppendReportLine("LINE " + std::to_string(i));
+}
+
+QAction *action(QWidget *window, const QString &name)
+{
+    return window->findChild<QAction *>(name);
+}
+
+}  // namespace
+
+class TestCalculator : public QObject {
+    Q_OBJECT
+
+    void registerTrial(TestShell &shell, const CalculatorSpec &spec = trialSpec())
+    {
+        shell.windows().registerWindow(spec.windowName, [spec](AppContext &c) { return new frmTrial(c, spec); });
+        shell.windows().registerMenuOption(0, spec.windowName);
+    }
+
+private slots:
+    void menusFollowTheSpec_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("help");
+        QTest::newRow("the usual captions") << 0
+            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+            << QStringList{"mnuHelpDataEntry:&DATA ENTRY", "-", "mnuHelpAbout:&ABOUT"};
+        QTest::newRow("plain captions, no access keys") << 1
+            << QStringList{"mnuFilePrintText:PRINT TEXT", "-", "mnuFilePrintScreen:&PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+            << QStringList{"mnuHelpDataEntry:DATA ENTRY", "-", "mnuHelpAbout:ABOUT"};
+        QTest::newRow("pages of its own before ABOUT") << 2
+            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+            << QStringList{"mnuHelpOverview:OVER-VIEW", "-", "mnuHelpCases:CASES 1 thru 4", "-", "mnuHelpAbout:&ABOUT"};
+        QTest::newRow("CONTENTS") << 3
+            << QStringList{"mnuPrintText:PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+            << QStringList{"mnuHelpContents:&CONTENTS", "-", "mnuHelpAbout:&ABOUT"};
+        QTest::newRow("ABOUT alone") << 4
+            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+            << QStringList{"mnuHelpAbout:&ABOUT"};
+    }
+    void menusFollowTheSpec()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, help);
+        TestShell shell;
+        CalculatorSpec spec = trialSpec();
+        spec.drawingsCaption.clear();
+        if (variant == 1) {
+            spec.printTextName = "mnuFilePrintText";
+            spec.printTextCaption = "PRINT TEXT";
+            spec.printScreenCaption = "&PRINT SCREEN";
+            spec.dataEntryCaption = "DATA ENTRY";
+            spec.aboutCaption = "ABOUT";
+        } else if (variant == 2 || variant == 4) {
+            spec.dataEntryCaption.clear();
+        } else if (variant == 3) {
+            spec.printTextName = "mnuPrintText";
+            spec.printTextCaption = "PRINT TEXT";
+            spec.dataEntryCaption.clear();
+            spec.contentsCaption = "&CONTENTS";
+        }
+        frmTrial window(shell.context, spec);
+        if (variant == 2) {
+            window.insertHelpItem("mnuHelpOverview", "OVER-VIEW");
+            window.insertHelpItem("mnuHelpCases", "CASES 1 thru 4");
+        }
+        QCOMPARE(items(window.findChild<QMenu *>("mnuFile")), file);
+        QCOMPARE(items(window.findChild<QMenu *>("mnuHelp")), help);
+        QCOMPARE(window.findChild<QMenu *>("mnuFile")->title(), QStringLiteral("&FILE"));
+        QCOMPARE(window.findChild<QMenu *>("mnuHelp")->title(), QStringLiteral("&HELP"));
+        QVERIFY(!window.findChild<QMenu *>("mnuDrawings"));
+    }
+
+    void drawingsMenuStandsLastWithSeparators()
+    {
+        TestShell shell;
+        frmTrial window(shell.context);
+        const QList<QAction *> bar = window.menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.last()->menu()->objectName(), QStringLiteral("mnuDrawings"));
+        QCOMPARE(bar.last()->text(), QStringLiteral("&DRAWINGS"));
+        QCOMPARE(items(bar.last()->menu()),
+                 QStringList({"mnuDrawingsDetail1:DETAIL 1", "-", "mnuDrawingsDetail2:DETAIL 2"}));
+    }
+
+    void commonLook()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        auto *window = shell.openAs<frmTrial>("frmTrial");
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->windowTitle(), QStringLiteral("   TRIAL"));
+        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(window->findChild<QFrame *>("Frame1")->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(window->rows.size(), 2);
+        QCOMPARE(window->rows[0].label->text(), QStringLiteral("RISE ="));
+        QVERIFY(window->rows[0].label->alignment() & Qt::AlignRight);
+        QCOMPARE(QFontInfo(window->rows[0].box->font()).family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(window->rows[0].box->font().bold());
+        // A box with no font of its own shows in the window's font, Arial 12 bold.
+        QCOMPARE(QFontInfo(window->rows[1].box->font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(window->rows[1].box->font().bold());
+        QCOMPARE(QFontInfo(window->cmdExecute->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(window->cmdExecute->font().pointSizeF(), 12.0);
+        QVERIFY(window->cmdExecute->isDefault());
+        QCOMPARE(window->defaultButton(), window->cmdExecute);
+        // Restored: 792 x 554 under the menu bar, in the middle of the screen.
+        const QRect restored = window->normalGeometry();
+        QCOMPARE(restored.size(), QSize(792, 554 + window->menuBar()->height()));
+        QCOMPARE(restored.center(), window->screen()->availableGeometry().center());
+    }
+
+    void loadStepEmptiesTheReport_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("a calculator with the load step") << true;
+        QTest::newRow("the window without one keeps the last report") << false;
+    }
+    void loadStepEmptiesTheReport()
+    {
+        QFETCH(bool, reset);
+        TestShell shell;
+        CalculatorSpec spec = trialSpec();
+        spec.resetReportOnLoad = reset;
+        registerTrial(shell, spec);
+        fillReport(shell.m, 5);
+        shell.open("frmTrial");
+        QCOMPARE(shell.report().size(), reset ? 0 : 5);
+        QCOMPARE(shell.m.ReportLines[4].empty(), reset);
+        // PRINT TEXT then prints one empty line, or that other report.
+        action(shell.windows().find("frmTrial"), "mnuFilePrint")->trigger();
+        QCOMPARE(shell.printer.jobs.size(), size_t(1));
+        QCOMPARE(shell.printer.jobs[0].lines.size(), size_t(reset ? 1 : 6));
+    }
+
+    void enterPressesTheDefaultButton()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        auto *window = shell.openAs<frmTrial>("frmTrial");
+        type(window, "txtRise", "807.05");
+        QTest::keyClick(box(window, "txtRise"), Qt::Key_Return);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 1);
+        QTest::keyClick(box(window, "txtBase"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 2);
+
+        // Moved at run time: Enter follows, and the default frame moves with it.
+        window->setDefaultButton(window->cmdClear);
+        QVERIFY(window->cmdClear->isDefault());
+        QVERIFY(!window->cmdExecute->isDefault());
+        QTest::keyClick(box(window, "txtRise"), Qt::Key_Return);
+        QCOMPARE(window->clears, 1);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 2);
+
+        // A button with the focus takes Enter itself.
+        window->cmdExecute->setFocus();
+        QTest::keyClick(window->cmdExecute, Qt::Key_Return);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 3);
+        QCOMPARE(window->clears, 1);
+
+        // A disabled default button is not pressed.
+        window->cmdClear->setEnabled(false);
+        QTest::keyClick(box(window, "txtRise"), Qt::Key_Return);
+        QCOMPARE(window->clears, 1);
+    }
+
+    void faultStopsTheRunWithItsMessage()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        type(window, "txtRise", "bad");
+        click(window, "cmdExecute");
+        QCOMPARE(shell.messages.shown.size(), 1);
+        QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("Invalid Input for RISE !"));
+        QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" INVALID INPUT FOR RISE"));
+        QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(shell.report(), QStringList({"EXECUTED"}));   // what was written before the fault stays
+    }
+
+    void oneInstanceAndKeptValues()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *first = shell.open("frmTrial");
+        QCOMPARE(shell.open("frmTrial"), first);
+        click(first, "cmdExecute");
+        type(first, "txtRise", "12");
+        QPointer<QWidget> old = first;
+        ReturnToMainMenu(shell.context, first);
+        QVERIFY(!shell.windows().find("frmTrial"));   // gone at once, not only once destroyed
+        QWidget *second = shell.open("frmTrial");
+        QVERIFY(second != old.data() || !old);
+        QTest::qWait(0);
+        QVERIFY(!old);
+        QCOMPARE(text(second, "txtRise"), QString());                 // design state again
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 1);      // the window's values live on
+        QCOMPARE(shell.windows().openWindows().size(), 2);            // the menu and the new window
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        ShowAbout(shell.context);
+        ShowDataEntryHelp(shell.context);
+        shell.windows().find("frmHelp")->close();
+        shell.windows().find("frmAbout")->close();
+        QCOMPARE(shell.programEnd.ended, 0);   // help and about windows close alone
+        ReturnToMainMenu(shell.context, window);
+        QCOMPARE(shell.programEnd.ended, 0);   // MAIN MENU is no end
+        window = shell.open("frmTrial");
+        window->close();                       // the title-bar close of the main window
+        QCOMPARE(shell.programEnd.ended, 1);
+    }
+
+    void mainMenuShowsMenuBeforeClosing()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        click(window, "cmdMenu");
+        QWidget *menu = shell.windows().find("frmMenu");
+        QVERIFY(menu && menu->isVisible() && menu->isMaximized());
+        QVERIFY(!shell.windows().find("frmTrial"));
+        QCOMPARE(shell.programEnd.ended, 0);
+    }
+
+    void exitItem_data()
+    {
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("EXIT ends the program") << true;
+        QTest::newRow("an EXIT item with no action") << false;
+    }
+    void exitItem()
+    {
+        QFETCH(bool, ends);
+        TestShell shell;
+        CalculatorSpec spec = trialSpec();
+        spec.exitEndsProgram = ends;
+        registerTrial(shell, spec);
+        action(shell.open("frmTrial"), "mnuFileExit")->trigger();
+        QCOMPARE(shell.programEnd.ended, ends ? 1 : 0);
+        QCOMPARE(shell.messages.shown.size(), 0);
+    }
+
+    void drawingWindowOutlivesItsCalculator()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        action(window, "mnuDrawingsDetail1")->trigger();
+        auto *drawing = shell.windows().findAs<DrawingWindow>("frmTrial1");
+        QVERIFY(drawing && drawing->isVisible());
+        QVERIFY(!drawing->isMaximized());
+        QVERIFY(!drawing->parentWidget());
+        QCOMPARE(drawing->windowTitle(), QStringLiteral("  DETAIL 1"));
+        QCOMPARE(drawing->centralWidget()->size(), QSize(659, 501));
+        QCOMPARE(drawing->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+        // The picture at its own size at the top-left, its last column outside the window.
+        QCOMPARE(drawing->findChild<QWidget *>("imgDetail1")->geometry(), QRect(0, 0, 660, 500));
+        const QList<QAction *> bar = drawing->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->objectName() + ":" + bar[0]->text(), QStringLiteral("mnuClose:&CLOSE"));
+        QCOMPARE(bar[1]->objectName() + ":" + bar[1]->text(), QStringLiteral("mnuPrint:&PRINT"));
+        QVERIFY(!bar[0]->menu() && !bar[1]->menu());   // they act at once
+
+        ReturnToMainMenu(shell.context, window);
+        QTest::qWait(0);
+        QCOMPARE(shell.windows().find("frmTrial1"), drawing);
+        QVERIFY(drawing->isVisible());
+
+        // The same item later brings the same window forward, no second copy.
+        window = shell.open("frmTrial");
+        action(window, "mnuDrawingsDetail1")->trigger();
+        QCOMPARE(shell.windows().find("frmTrial1"), drawing);
+        int drawings = 0;
+        for (QWidget *w : QApplication::topLevelWidgets()) drawings += qobject_cast<DrawingWindow *>(w) ? 1 : 0;
+        QCOMPARE(drawings, 1);
+
+        // &CLOSE closes the drawing only.
+        action(drawing, "mnuClose")->trigger();
+        QVERIFY(!shell.windows().find("frmTrial1"));
+        QVERIFY(shell.windows().find("frmTrial"));
+        QCOMPARE(shell.programEnd.ended, 0);
+    }
+
+    void printingReachesThePrinter()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        fillReport(shell.m, 2);
+        action(window, "mnuFilePrint")->trigger();
+        QCOMPARE(shell.printer.jobs.size(), size_t(1));
+        const RecordingPrinter::Job &job = shell.printer.jobs[0];
+        QVERIFY(job.finished);
+        QCOMPARE(job.lines.size(), size_t(3));
+        QCOMPARE(job.lines[0].text(), std::string());
+        QCOMPARE(job.lines[1].text(), std::string("       LINE 0"));
+        QCOMPARE(job.lines[2].pieces[0].column, 8);
+        QCOMPARE(job.lines[2].pieces[0].font, (PrintFont{"Courier New", 14, true, false}));
+
+        action(window, "mnuFilePrintScreen")->trigger();
+        QCOMPARE(shell.printer.images.size(), size_t(1));
+        QCOMPARE(shell.printer.images[0].image.size(), window->grab().size());
+
+        action(window, "mnuDrawingsDetail2")->trigger();
+        QWidget *drawing = shell.windows().find("frmTrial2");
+        action(drawing, "mnuPrint")->trigger();
+        QCOMPARE(shell.printer.images.size(), size_t(2));
+        QCOMPARE(shell.printer.images[1].image.size(), drawing->grab().size());
+        QCOMPARE(shell.messages.shown.size(), 0);
+    }
+
+    void noPrinterGivesItsMessage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("PRINT TEXT") << "frmTrial" << "mnuFilePrint";
+        QTest::newRow("PRINT SCREEN") << "frmTrial" << "mnuFilePrintScreen";
+        QTest::newRow("&PRINT in a drawing") << "frmTrial1" << "mnuPrint";
+        QTest::newRow("PRINT SCREEN in the menu") << "frmMenu" << "mnuFilePrint";
+        QTest::newRow("PRINT SCREEN in the help") << "frmHelp" << "mnuFilePrintscreen";
+    }
+    void noPrinterGivesItsMessage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, item);
+        TestShell shell;
+        registerTrial(shell);
+        shell.printer.available = false;
+        QWidget *calculator = shell.open("frmTrial");
+        action(calculator, "mnuDrawingsDetail1")->trigger();
+        QWidget *target = window == "frmTrial" ? calculator : shell.open(window);
+        action(target, item)->trigger();
+        const PrinterFault expected(true);
+        QCOMPARE(shell.messages.shown.size(), 1);
+        QCOMPARE(shell.messages.shown[0].prompt, QString::fromStdString(expected.prompt()));
+        QCOMPARE(shell.messages.shown[0].title, QString::fromStdString(expected.title()));
+        QCOMPARE(shell.messages.shown[0].icon, expected.icon());
+        QVERIFY(shell.printer.jobs.empty() && shell.printer.images.empty());
+        QVERIFY(target->isVisible());   // the window stays as it was
+    }
+
+    void exitClosesEveryWindow()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        action(window, "mnuDrawingsDetail1")->trigger();
+        ShowAbout(shell.context);
+        ShowHistoryHelp(shell.context);
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : shell.windows().openWindows()) open << w;
+        QCOMPARE(open.size(), 4);
+
+        QtProgramEnd end;   // the program's own end, which closes them all
+        end.endProgram();
+        QVERIFY(shell.windows().openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget> &w : open) QVERIFY(!w);
+        QCOMPARE(shell.programEnd.ended, 0);   // nothing asked or recorded on the way
+        QCOMPARE(shell.messages.shown.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestCalculator)
+#include "tst_calculator.moc"

@@ -1,0 +1,269 @@
+// Start-up and the main menu: the splash's two ways out, the menu's design state, its choices
+// and its commands.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/calculator_window.h"
+#include "shell/frmMenu.h"
+#include "shell/frmSplash.h"
+#include "shell/shell_windows.h"
+#include "tests/support/test_shell.h"
+
+namespace {
+
+// A calculator that notes what its load saw.
+class frmProbe : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit frmProbe(AppContext &context) : CalculatorWindow(context, probeSpec())
+    {
+        spaceCountAtLoad = m().SpaceCount;
+        setDefaultButton(makeMenuButton());
+    }
+    int spaceCountAtLoad = -1;
+
+    static CalculatorSpec probeSpec()
+    {
+        CalculatorSpec spec;
+        spec.windowName = QStringLiteral("frmProbe");
+        spec.caption = QStringLiteral("   PROBE");
+        return spec;
+    }
+};
+
+// Answers the splash while Main waits on it: the splash is a modal window, not a message box.
+void answerSplash(bool viaEnter, const QString &buttonName)
+{
+    QTimer::singleShot(0, [viaEnter, buttonName] {
+        auto *splash = qobject_cast<frmSplash *>(QApplication::activeModalWidget());
+        if (!splash) {
+            qWarning("no splash showing");
+            return;
+        }
+        if (viaEnter)
+            QTest::keyClick(splash, Qt::Key_Return);
+        else
+            splash->findChild<QPushButton *>(buttonName)->click();
+    });
+}
+
+bool splashStillAround()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSplash *>(w)) return true;
+    return false;
+}
+
+QStringList menuItems(QMenu *menu)
+{
+    QStringList items;
+    for (QAction *a : menu->actions()) items << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? "-" : a->text());
+    return items;
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void cancelEndsWithoutMenu()
+    {
+        TestShell shell;
+        answerSplash(false, QStringLiteral("cmdCancel"));
+        QVERIFY(!Main(shell.context));
+        QVERIFY(!shell.windows().find(QStringLiteral("frmMenu")));
+        QVERIFY(shell.windows().openWindows().isEmpty());
+        QVERIFY(!splashStillAround());
+    }
+
+    void okShowsMaximisedMenu_data()
+    {
+        QTest::addColumn<bool>("viaEnter");
+        QTest::newRow("OK clicked") << false;
+        QTest::newRow("Enter pressed") << true;
+    }
+    void okShowsMaximisedMenu()
+    {
+        QFETCH(bool, viaEnter);
+        TestShell shell;
+        answerSplash(viaEnter, QStringLiteral("cmdOK"));
+        QVERIFY(Main(shell.context));
+        QWidget *menu = shell.windows().find(QStringLiteral("frmMenu"));
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->isMaximized());
+        QVERIFY(!splashStillAround());
+    }
+
+    void splashDesign()
+    {
+        TestShell shell;
+        frmSplash splash(shell.context);
+        QCOMPARE(splash.windowTitle(), QStringLiteral("   KESTRUND"));
+        QCOMPARE(splash.size(), QSize(531, 398));
+        QVERIFY(!(splash.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!splash.OK);
+        QVERIFY(splash.cmdOK->isDefault());
+        QCOMPARE(splash.cmdOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(splash.cmdOK->geometry(), QRect(368, 360, 68, 27));
+        QCOMPARE(splash.cmdCancel->text(), QStringLiteral("&CANCEL"));
+        QCOMPARE(splash.cmdCancel->geometry(), QRect(448, 360, 76, 27));
+        auto *never = splash.findChild<QLabel *>(QStringLiteral("lblNever"));
+        QVERIFY(never);
+        QCOMPARE(never->text(),
+                 QStringLiteral("Old Morvane Detailers never die;-----------    they just lose the lead in their pencils !"));
+        QCOMPARE(never->pos(), QPoint(224, 200));
+        QVERIFY(never->height() >= never->heightForWidth(289));   // the saying is never cut off
+        QCOMPARE(splash.findChild<QWidget *>(QStringLiteral("Image1"))->geometry(), QRect(64, 8, 400, 55));
+        QCOMPARE(splash.findChild<QWidget *>(QStringLiteral("Picture1"))->geometry(), QRect(24, 120, 178, 195));
+        QCOMPARE(QFontInfo(splash.font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(splash.font().bold());
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void menuDesign()
+    {
+        TestShell shell;
+        shell.windows().registerWindow(QStringLiteral("frmProbe"), [](AppContext &c) { return new frmProbe(c); });
+        shell.windows().registerMenuOption(4, QStringLiteral("frmProbe"));
+        auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), QStringLiteral("  MAIN MENU"));
+        QCOMPARE(menu->centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));
+
+        const QStringList captions = {"RIGHT TRIANGLE", "OBLIQUE TRIANGLE", "CIRCULAR SEGMENTS", "HIP AND VALLEY",
+                                      "STAIR STRINGERS", "TRUSS CAMBER", "DIAGONAL BRACING", "VERTICAL BRACING",
+                                      "SKEWED PLATE CONNECTION", "FRUSTRUM OF A CONE",
+                                      "ADD, SUBTRACT FEET AND INCHES", "NO. SPACES x FEET AND INCHES",
+                                      "FEET AND INCHES / NO. SPACES"};
+        for (int i = 0; i < 13; ++i) {
+            auto *option = menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(i));
+            QVERIFY(option);
+            QCOMPARE(option->text(), captions.at(i));
+            QCOMPARE(option->property("index").toInt(), i);
+            QCOMPARE(option->pos(), QPoint(i < 7 ? 16 : 272, 16 + 32 * (i < 7 ? i : i - 7)));
+            QCOMPARE(option->height(), 25);
+            QVERIFY(option->font().underline());
+            QVERIFY(!option->isChecked());
+            // Only a registered calculator can be chosen.
+            QCOMPARE(option->isEnabled(), i == 4);
+        }
+        QCOMPARE(menu->findChild<QFrame *>(QStringLiteral("fraMenu"))->geometry(), QRect(80, 128, 609, 249));
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("E&XIT"));
+        QCOMPARE(menu->cmdExit->geometry(), QRect(536, 208, 65, 33));
+        auto *title = menu->findChild<QLabel *>(QStringLiteral("Label1"));
+        QCOMPARE(title->text(), QStringLiteral("MAIN MENU"));
+        QCOMPARE(title->geometry(), QRect(312, 72, 161, 33));
+        QCOMPARE(title->font().pointSizeF(), 20.25);
+        QVERIFY(title->font().underline() && title->font().bold());
+        QCOMPARE(menu->findChild<QWidget *>(QStringLiteral("Image1"))->geometry(), QRect(192, 8, 400, 55));
+
+        QCOMPARE(menuItems(menu->findChild<QMenu *>(QStringLiteral("mnuFile"))),
+                 QStringList({"mnuFilePrint:&PRINT SCREEN", "mnuBar:-", "mnuFileExit:E&XIT"}));
+        QCOMPARE(menuItems(menu->findChild<QMenu *>(QStringLiteral("mnuHelp"))),
+                 QStringList({"mnuHelpDataEntry:&DATA ENTRY", "mnuHelpBar1:-", "mnuHelpHistory:&HISTORY",
+                              "mnuHelpBar2:-", "mnuHelpAbout:&ABOUT"}));
+        QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&FILE"));
+        QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("&HELP"));
+    }
+
+    void choiceOpensCalculatorAndClosesMenu_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("spaceCount");
+        QTest::newRow("an ordinary option") << 0 << 0;
+        QTest::newRow("NO. SPACES x FEET AND INCHES") << 11 << 2;
+        QTest::newRow("FEET AND INCHES / NO. SPACES") << 12 << 3;
+    }
+    void choiceOpensCalculatorAndClosesMenu()
+    {
+        QFETCH(int, index);
+        QFETCH(int, spaceCount);
+        TestShell shell;
+        shell.windows().registerWindow(QStringLiteral("frmProbe"), [](AppContext &c) { return new frmProbe(c); });
+        shell.windows().registerMenuOption(index, QStringLiteral("frmProbe"));
+        QWidget *menu = shell.open(QStringLiteral("frmMenu"));
+        QTest::mouseClick(menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(index)), Qt::LeftButton);
+
+        auto *probe = shell.windows().findAs<frmProbe>(QStringLiteral("frmProbe"));
+        QVERIFY(probe);
+        QVERIFY(probe->isVisible());
+        QVERIFY(probe->isMaximized());
+        QCOMPARE(probe->spaceCountAtLoad, spaceCount);   // set before the window's load ran
+        QVERIFY(!shell.windows().find(QStringLiteral("frmMenu")));
+        QCOMPARE(shell.programEnd.ended, 0);
+
+        // MAIN MENU: a fresh menu in its design state, and the calculator gone.
+        QPointer<QWidget> oldMenu = menu;
+        QTest::qWait(0);
+        QVERIFY(!oldMenu);
+        click(probe, QStringLiteral("cmdMenu"));
+        auto *again = shell.windows().findAs<frmMenu>(QStringLiteral("frmMenu"));
+        QVERIFY(again);
+        QVERIFY(again->isVisible());
+        QVERIFY(again->isMaximized());
+        for (QRadioButton *option : again->optMenu) QVERIFY(!option->isChecked());
+        QVERIFY(!shell.windows().find(QStringLiteral("frmProbe")));
+        QCOMPARE(shell.programEnd.ended, 0);
+    }
+
+    void choiceOfMissingOrOutOfRangeDoesNothing()
+    {
+        TestShell shell;
+        auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
+        menu->choose(3);    // nothing registered there
+        menu->choose(13);
+        menu->choose(-1);
+        QCOMPARE(shell.windows().find(QStringLiteral("frmMenu")), menu);
+        QCOMPARE(shell.windows().openWindows().size(), 1);
+        QCOMPARE(shell.m.SpaceCount, 0);
+    }
+
+    void exitEndsProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("E&XIT button") << "cmdExit";
+        QTest::newRow("FILE E&XIT") << "mnuFileExit";
+        QTest::newRow("title-bar close") << "close";
+    }
+    void exitEndsProgram()
+    {
+        QFETCH(QString, how);
+        TestShell shell;
+        auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
+        if (how == "cmdExit")
+            click(menu, how);
+        else if (how == "mnuFileExit")
+            menu->findChild<QAction *>(how)->trigger();
+        else
+            menu->close();
+        QCOMPARE(shell.programEnd.ended, 1);
+        QCOMPARE(shell.messages.shown.size(), 0);
+    }
+
+    void helpItemsOpenTheirWindows()
+    {
+        TestShell shell;
+        QWidget *menu = shell.open(QStringLiteral("frmMenu"));
+        menu->findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
+        QVERIFY(shell.windows().find(QStringLiteral("frmAbout")));
+        menu->findChild<QAction *>(QStringLiteral("mnuHelpHistory"))->trigger();
+        QWidget *help = shell.windows().find(QStringLiteral("frmHelp"));
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->isMaximized());
+        menu->findChild<QAction *>(QStringLiteral("mnuFilePrint"))->trigger();
+        QCOMPARE(shell.printer.images.size(), size_t(1));
+        QCOMPARE(shell.printer.images[0].image.size(), menu->grab().size());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
