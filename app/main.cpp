@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QWidget>
 
 #include "arithmetic/register.h"
 #include "bracing/register.h"
@@ -29,5 +30,9 @@ int main(int argc, char *argv[])
     registerArithmeticWindows(context.windows());
 
     if (!Main(context)) return 0;
-    return app.exec();
+    const int result = app.exec();
+    // The windows closed at the end are destroyed here, while the state they were handed still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *window : context.windows().openWindows()) delete window;
+    return result;
 }

@@ -47,26 +47,25 @@ measure() {   # program title -> "ms rss_kb"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-report() {   # name program title
-    local name=$1 program=$2 title=$3 times=() rss=()
-    measure "$program" "$title" >/dev/null   # one warm-up run: page cache and font cache
-    for _ in $(seq $runs); do
-        read -r t r < <(measure "$program" "$title")
-        times+=("$t"); rss+=("$r")
-    done
-    local tm rm
-    tm=$(printf '%s\n' "${times[@]}" | median)
-    rm=$(printf '%s\n' "${rss[@]}" | median)
-    printf '%-12s start-up median %4d ms  (runs: %s)\n' "$name" "$tm" "${times[*]}"
+# The two programs take turns, run by run, so that a busy machine weighs on both alike.
+bare_times=(); bare_rss=(); k_times=(); k_rss=()
+measure "$benchbuild/bare_window" '^bare window$' >/dev/null   # warm-up: page cache and font cache
+measure "$build/app/kestrund" '^   KESTRUND$' >/dev/null
+for _ in $(seq $runs); do
+    read -r t r < <(measure "$benchbuild/bare_window" '^bare window$'); bare_times+=("$t"); bare_rss+=("$r")
+    read -r t r < <(measure "$build/app/kestrund" '^   KESTRUND$'); k_times+=("$t"); k_rss+=("$r")
+done
+
+summary() {   # name times... -- rss...
+    local name=$1 tm=$2 rm=$3 all=$4
+    printf '%-12s start-up median %4d ms  (runs: %s)\n' "$name" "$tm" "$all"
     printf '%-12s resident memory median %6d kB\n' "$name" "$rm"
-    echo "$tm $rm" > "$benchbuild/$name.result"
 }
+bt=$(printf '%s\n' "${bare_times[@]}" | median); br=$(printf '%s\n' "${bare_rss[@]}" | median)
+kt=$(printf '%s\n' "${k_times[@]}" | median); kr=$(printf '%s\n' "${k_rss[@]}" | median)
+summary bare "$bt" "$br" "${bare_times[*]}"
+summary kestrund "$kt" "$kr" "${k_times[*]}"
 
-report bare "$benchbuild/bare_window" '^bare window$'
-report kestrund "$build/app/kestrund" '^   KESTRUND$'
-
-read -r bt br < "$benchbuild/bare.result"
-read -r kt kr < "$benchbuild/kestrund.result"
 awk -v bt="$bt" -v kt="$kt" -v br="$br" -v kr="$kr" 'BEGIN {
     printf "start-up ratio %.2f (goal at most 1.20); memory above the bare window %.1f MB (goal at most 8 MB)\n",
            kt / bt, (kr - br) / 1024 }'

@@ -51,7 +51,7 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
 
     // Restored, the window's 792 pixels hold the frame and the 475-pixel picture side by side;
     // the boxes take what the labels leave of the frame.
-    const int margin = 3;
+    const int margin = 2;
     auto *outer = new QHBoxLayout(body());
     outer->setContentsMargins(margin, margin, margin, margin);
     outer->setSpacing(margin);

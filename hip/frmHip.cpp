@@ -45,22 +45,22 @@ const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
 
 QVector<DrawingSpec> frmHip::drawingTable()
 {
-    const QSize inner(659, 501), picture(660, 500);
+    // Each drawing is 660 x 500 in a window whose inner area is 659 x 501.
+    auto drawing = [](int n, const char *caption, const char *item, const char *itemName, const char *file,
+                      const char *image) {
+        return DrawingSpec{QStringLiteral("frmHip%1").arg(n), QString::fromLatin1(caption), QString::fromLatin1(item),
+                           QString::fromLatin1(itemName), QSize(659, 501),
+                           QStringLiteral(":/drawings/%1.svg").arg(QString::fromLatin1(file)), QSize(660, 500),
+                           QString::fromLatin1(image)};
+    };
     return {
-        {QStringLiteral("frmHip1"), QStringLiteral("  CASE-1"), QStringLiteral("CASE-1"), QStringLiteral("mnuDrawCase1"),
-         inner, QStringLiteral(":/drawings/hip_case1.svg"), picture, QStringLiteral("imgCase1")},
-        {QStringLiteral("frmHip2"), QStringLiteral("  CASE 2"), QStringLiteral("CASE-2"), QStringLiteral("mnuDrawCase2"),
-         inner, QStringLiteral(":/drawings/hip_case2.svg"), picture, QStringLiteral("imgCase2")},
-        {QStringLiteral("frmHip3"), QStringLiteral("  CASE 3"), QStringLiteral("CASE-3"), QStringLiteral("mnuDrawCase3"),
-         inner, QStringLiteral(":/drawings/hip_case3.svg"), picture, QStringLiteral("imgCase3")},
-        {QStringLiteral("frmHip4"), QStringLiteral("  CASE 4"), QStringLiteral("CASE-4"), QStringLiteral("mnuDrawCase4"),
-         inner, QStringLiteral(":/drawings/hip_case4.svg"), picture, QStringLiteral("imgCase4")},
-        {QStringLiteral("frmHip5"), QStringLiteral("  SECTIONS"), QStringLiteral("SECTIONS"),
-         QStringLiteral("mnuDrawSections"), inner, QStringLiteral(":/drawings/hip_sections.svg"), picture,
-         QStringLiteral("imgSections")},
-        {QStringLiteral("frmHip6"), QStringLiteral("  VALLEY ISOMETRIC VIEW  (CASE 2)"), QStringLiteral("ISOMETRIC VIEW"),
-         QStringLiteral("mnuDrawIsometric"), inner, QStringLiteral(":/drawings/hip_isometric.svg"), picture,
-         QStringLiteral("imgIsometric")},
+        drawing(1, "  CASE-1", "CASE-1", "mnuDrawCase1", "hip_case1", "imgCase1"),
+        drawing(2, "  CASE 2", "CASE-2", "mnuDrawCase2", "hip_case2", "imgCase2"),
+        drawing(3, "  CASE 3", "CASE-3", "mnuDrawCase3", "hip_case3", "imgCase3"),
+        drawing(4, "  CASE 4", "CASE-4", "mnuDrawCase4", "hip_case4", "imgCase4"),
+        drawing(5, "  SECTIONS", "SECTIONS", "mnuDrawSections", "hip_sections", "imgSections"),
+        drawing(6, "  VALLEY ISOMETRIC VIEW  (CASE 2)", "ISOMETRIC VIEW", "mnuDrawIsometric", "hip_isometric",
+                "imgIsometric"),
     };
 }
 
@@ -114,34 +114,35 @@ void frmHip::buildFrame()
     List1->setWrapping(false);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No entry marked until one is picked: taking the focus must not make case 1 look chosen.
+    List1->setCurrentIndex(QModelIndex());
     left->addWidget(lblCase, 0, 0);
     left->addWidget(List1, 0, 1);
 
+    auto row = [&boxFont](const char *label, const char *caption, const char *box) {
+        return RowSpec{QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box), boxFont};
+    };
     const QVector<Row> leftRows = addRows(left,
-                                          {
-                                              {QStringLiteral("lblAngleA"), QStringLiteral("ANGLE S ="), QStringLiteral("txtAngleS"), boxFont},
-                                              {QStringLiteral("lblRise"), QStringLiteral("RISE ="), QStringLiteral("txtRise"), boxFont},
-                                              {QStringLiteral("lblAngleSS"), QStringLiteral("ANGLE SS ="), QStringLiteral("txtAngleSS"), boxFont},
-                                              {QStringLiteral("lblAngleE"), QStringLiteral("ANGLE E ="), QStringLiteral("txtAngleE"), boxFont},
-                                              {QStringLiteral("lblD"), QStringLiteral("D ="), QStringLiteral("txtD"), boxFont},
-                                              {QStringLiteral("lblR1"), QStringLiteral("R1 ="), QStringLiteral("txtR1"), boxFont},
-                                              {QStringLiteral("lblR2"), QStringLiteral("R2 ="), QStringLiteral("txtR2"), boxFont},
-                                              {QStringLiteral("lblR3"), QStringLiteral("R3 ="), QStringLiteral("txtR3"), boxFont},
-                                              {QStringLiteral("lblP1"), QStringLiteral("P1 ="), QStringLiteral("txtP1"), boxFont},
-                                          },
+                                          {row("lblAngleA", "ANGLE S =", "txtAngleS"),
+                                           row("lblRise", "RISE =", "txtRise"),
+                                           row("lblAngleSS", "ANGLE SS =", "txtAngleSS"),
+                                           row("lblAngleE", "ANGLE E =", "txtAngleE"),
+                                           row("lblD", "D =", "txtD"),
+                                           row("lblR1", "R1 =", "txtR1"),
+                                           row("lblR2", "R2 =", "txtR2"),
+                                           row("lblR3", "R3 =", "txtR3"),
+                                           row("lblP1", "P1 =", "txtP1")},
                                           1);
-    const QVector<Row> rightRows = addRows(right, {
-                                                      {QStringLiteral("lblP2"), QStringLiteral("P2, C3 ="), QStringLiteral("txtP2"), boxFont},
-                                                      {QStringLiteral("lblP3"), QStringLiteral("P3 ="), QStringLiteral("txtP3"), boxFont},
-                                                      {QStringLiteral("lblC1"), QStringLiteral("C1 ="), QStringLiteral("txtC1"), boxFont},
-                                                      {QStringLiteral("lblC2"), QStringLiteral("C2 ="), QStringLiteral("txtC2"), boxFont},
-                                                      {QStringLiteral("lblC4"), QStringLiteral("C4, C5 ="), QStringLiteral("txtC4"), boxFont},
-                                                      {QStringLiteral("lblC6"), QStringLiteral("C6 ="), QStringLiteral("txtC6"), boxFont},
-                                                      {QStringLiteral("lblC7"), QStringLiteral("C7 ="), QStringLiteral("txtC7"), boxFont},
-                                                      {QStringLiteral("lblC7A"), QStringLiteral("C7A ="), QStringLiteral("txtC7A"), boxFont},
-                                                      {QStringLiteral("lblC8"), QStringLiteral("C8 ="), QStringLiteral("txtC8"), boxFont},
-                                                      {QStringLiteral("lblSlope"), QStringLiteral("SLOPE ="), QStringLiteral("txtSlope"), boxFont},
-                                                  });
+    const QVector<Row> rightRows = addRows(right, {row("lblP2", "P2, C3 =", "txtP2"),
+                                                   row("lblP3", "P3 =", "txtP3"),
+                                                   row("lblC1", "C1 =", "txtC1"),
+                                                   row("lblC2", "C2 =", "txtC2"),
+                                                   row("lblC4", "C4, C5 =", "txtC4"),
+                                                   row("lblC6", "C6 =", "txtC6"),
+                                                   row("lblC7", "C7 =", "txtC7"),
+                                                   row("lblC7A", "C7A =", "txtC7A"),
+                                                   row("lblC8", "C8 =", "txtC8"),
+                                                   row("lblSlope", "SLOPE =", "txtSlope")});
 
     lblAngleA = leftRows[0].label;
     txtAngleS = leftRows[0].box;
@@ -280,14 +281,23 @@ void frmHip::Execute()
     mm.ReportHeading = "HIP AND VALLEY CASE #" + NumberText(caseNumber);
     mm.AddReportHeading();
 
+    // Each value is checked as it is read: a roof that cannot be framed is refused at its box.
     const float S = readAngle(txtAngleS, " ANGLE S", "ANGLE S");
+    CheckSlopeAngle(S, "ANGLE S");
     const std::string riseText = txtRise->text().toStdString();
     if (!IsNumeric(riseText)) throw CalcFault("Invalid Input for RISE !", " INVALID INPUT FOR RISE");
     const float RISE = mm.ParseFeetInches(ToSingle(riseText), "    RISE");
     setBox(txtRise, mm.DimensionLine);
+    CheckRise(caseNumber, RISE);
     float SS = 0, E = 0;
-    if (caseNumber == 2 || caseNumber == 4) SS = readAngle(txtAngleSS, "ANGLE SS", "ANGLE SS");
-    if (caseNumber == 3 || caseNumber == 4) E = readAngle(txtAngleE, " ANGLE E", "ANGLE E");
+    if (caseNumber == 2 || caseNumber == 4) {
+        SS = readAngle(txtAngleSS, "ANGLE SS", "ANGLE SS");
+        CheckSlopeAngle(SS, "ANGLE SS");
+    }
+    if (caseNumber == 3 || caseNumber == 4) {
+        E = readAngle(txtAngleE, " ANGLE E", "ANGLE E");
+        CheckSkewAngle(E);
+    }
 
     // Every solution is worked out before the first is shown, so a roof that cannot be framed
     // is refused before the window or the report show any part of it.

@@ -180,13 +180,28 @@ bool insideRightAngle(float radians) { return std::fabs(radians) < Single(Pi / 2
 
 }  // namespace
 
+void CheckSlopeAngle(float radians, const std::string &box)
+{
+    if (!(radians > 0 && insideRightAngle(radians))) throw SlopeOutOfRange(box);
+}
+
+void CheckSkewAngle(float E)
+{
+    if (!insideRightAngle(E)) throw SkewOutOfRange();
+}
+
+void CheckRise(int caseNumber, float rise)
+{
+    if (caseNumber == 4 && rise == 0) throw ZeroRiseCase4();
+}
+
 std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, float rise)
 {
     if (caseNumber < 1 || caseNumber > 4) return {};
-    if (!(S > 0 && insideRightAngle(S))) throw SlopeOutOfRange("ANGLE S");
-    if (pairsSolutions(caseNumber) && !(SS > 0 && insideRightAngle(SS))) throw SlopeOutOfRange("ANGLE SS");
-    if (caseNumber >= 3 && !insideRightAngle(E)) throw SkewOutOfRange();
-    if (caseNumber == 4 && rise == 0) throw ZeroRiseCase4();
+    CheckSlopeAngle(S, "ANGLE S");
+    CheckRise(caseNumber, rise);
+    if (pairsSolutions(caseNumber)) CheckSlopeAngle(SS, "ANGLE SS");
+    if (caseNumber >= 3) CheckSkewAngle(E);
 
     std::vector<HipSolution> run;
     try {

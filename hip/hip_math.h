@@ -81,6 +81,12 @@ HipRefusal ZeroRiseCase4();
 // A plan angle or slope angle of 0 that reaches the solver.
 HipRefusal NoHipOrValley();
 
+// The checks of each input, for the window to make as it reads the box (PlanHipRun makes them
+// again): each throws its refusal.
+void CheckSlopeAngle(float radians, const std::string &box);   // "ANGLE S", "ANGLE SS"
+void CheckSkewAngle(float E);
+void CheckRise(int caseNumber, float rise);
+
 struct HipSolution {
     std::string heading;      // "SOLUTION FOR DD IN PLAN", also the window's title
     std::string planCaption;  // "DD ="

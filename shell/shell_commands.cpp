@@ -12,7 +12,7 @@
 void registerShellWindows(WindowManager &windows)
 {
     // Every window carries the teacher at his chalkboard as its icon.
-    //BENCHTMP if (qApp) QApplication::setWindowIcon(teacherIcon());
+    if (qApp) QApplication::setWindowIcon(teacherIcon());
     windows.registerWindow(QStringLiteral("frmMenu"), [](AppContext &c) { return new frmMenu(c); });
     windows.registerWindow(QStringLiteral("frmHelp"), [](AppContext &c) { return new frmHelp(c); });
     windows.registerWindow(QStringLiteral("frmAbout"), [](AppContext &c) { return new frmAbout(c); });

@@ -1,5 +1,6 @@
 #include "shell/svg_picture.h"
 
+#include <QIconEngine>
 #include <QPainter>
 
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
@@ -19,22 +20,50 @@ void SvgPicture::paintEvent(QPaintEvent *)
     renderer_.render(&painter, QRectF(rect()));
 }
 
-QIcon teacherIcon()
-{
-    QSvgRenderer renderer(QStringLiteral(":/drawings/teacher.svg"));
-    QIcon icon;
-    if (!renderer.isValid()) return icon;
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
+namespace {
+
+// Draws the icon only at the sizes a window system asks for, when it asks: rendering every size
+// up front would hold up the first window.
+class TeacherIconEngine : public QIconEngine {
+public:
+    TeacherIconEngine() : renderer_(QStringLiteral(":/drawings/teacher.svg")) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        // Keep the picture's proportions inside the square icon.
+        QSizeF size = renderer_.defaultSize();
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+        renderer_.render(painter, QRectF(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                                 rect.y() + (rect.height() - size.height()) / 2),
+                                         size));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        // Keep the picture's proportions inside the square icon.
-        QSizeF size = renderer.defaultSize();
-        size.scale(side, side, Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size));
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QIconEngine *clone() const override { return new TeacherIconEngine(); }
+    QString key() const override { return QStringLiteral("TeacherIconEngine"); }
+    bool isNull() override { return !renderer_.isValid(); }
+
+private:
+    QSvgRenderer renderer_;
+};
+
+}  // namespace
+
+QIcon teacherIcon()
+{
+    return QIcon(new TeacherIconEngine());
 }

@@ -1,8 +1,10 @@
 #include "stairs/register.h"
 
 #include "shell/window_manager.h"
+#include "stairs/frmStairs.h"
 
 void registerStairsWindows(WindowManager &windows)
 {
-    (void)windows;
+    windows.registerWindow(QStringLiteral("frmStairs"), [](AppContext &c) { return new frmStairs(c); });
+    windows.registerMenuOption(4, QStringLiteral("frmStairs"));
 }

@@ -124,7 +124,8 @@ private slots:
     void designState();
     void runs_data();
     void runs();
-    void case4ReportLines();
+    void reportLines_data();
+    void reportLines();
     void pickLaysOutRows_data();
     void pickLaysOutRows();
     void selectCaseFirst();
@@ -175,7 +176,8 @@ void HipWindow::designState()
     QVERIFY(!w->findChild<QAction *>("mnuHelpDataEntry"));
     QMenu *drawings = w->findChild<QMenu *>("mnuDrawings");
     items.clear();
-    for (QAction *a : drawings->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
+    for (QAction *a : drawings->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
     QCOMPARE(items, (QStringList{"mnuDrawCase1=CASE-1", "-", "mnuDrawCase2=CASE-2", "-", "mnuDrawCase3=CASE-3", "-",
                                  "mnuDrawCase4=CASE-4", "-", "mnuDrawSections=SECTIONS", "-",
                                  "mnuDrawIsometric=ISOMETRIC VIEW"}));
@@ -275,38 +277,67 @@ void HipWindow::runs()
         QCOMPARE(p.messages.shown[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
 }
 
-// Every line of a case-4 run by its label: 69 lines in the order of the worksheet.
-void HipWindow::case4ReportLines()
+// Every line of a run by its label, in the order of the worksheet: 22, 37, 40 and 69 lines.
+void HipWindow::reportLines_data()
 {
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QStringList>("inputs");      // S, RISE, SS, E as typed
+    QTest::addColumn<QStringList>("inputLabels");
+    QTest::addColumn<QStringList>("solutions");   // name, then "first", "C7A" or "C7" for how it ends
+    QTest::addColumn<int>("lines");
+    QTest::newRow("case 1") << 1 << QStringList{"30", "1000", "", ""} << QStringList{" ANGLE S", "    RISE"}
+                            << QStringList{"D C7A"} << 22;
+    QTest::newRow("case 2") << 2 << QStringList{"30", "1000", "45", ""}
+                            << QStringList{" ANGLE S", "    RISE", "ANGLE SS"} << QStringList{"D first", "DD C7"} << 37;
+    QTest::newRow("case 3") << 3 << QStringList{"30", "1000", "", "20"}
+                            << QStringList{" ANGLE S", "    RISE", " ANGLE E"} << QStringList{"D C7A", "DD C7"} << 40;
+    QTest::newRow("case 4") << 4 << QStringList{"30", "1000", "45", "20"}
+                            << QStringList{" ANGLE S", "    RISE", "ANGLE SS", " ANGLE E"}
+                            << QStringList{"D first", "DD C7A", "D' first", "DD' C7"} << 69;
+}
+
+void HipWindow::reportLines()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, inputLabels);
+    QFETCH(QStringList, solutions);
+    QFETCH(int, lines);
     TestShell shell;
     registerHipWindows(shell.windows());
     QWidget *w = shell.open("frmHip");
-    pick(w, 4);
-    enter(w, "30", "1000", "45", "20");
+    pick(w, caseNumber);
+    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
     click(w, "cmdExecute");
     const QStringList report = shell.report();
-    QCOMPARE(report.size(), 69);
+    QCOMPARE(report.size(), lines);
 
-    QStringList expected{"", "HIP AND VALLEY CASE # 4", "=======================", " ANGLE S", "    RISE",
-                         "ANGLE SS", " ANGLE E"};
-    const QStringList headings{"SOLUTION FOR D IN PLAN", "SOLUTION FOR DD IN PLAN", "SOLUTION FOR D' IN PLAN",
-                               "SOLUTION FOR DD' IN PLAN"};
-    const bool complete[] = {false, true, false, true};
-    const bool pastLimit[] = {false, true, false, false};
-    for (int i = 0; i < 4; ++i) {
-        QStringList block = solutionLabels(complete[i], i % 2 == 1, pastLimit[i]);
-        block[1] = headings[i];
-        block[2] = QString(headings[i].size(), '=');
+    const QString heading = "HIP AND VALLEY CASE # " + QString::number(caseNumber);
+    QStringList expected{"", heading, QString(heading.size(), '=')};
+    expected << inputLabels;
+    bool pairOpen = false;   // the C6 of a second solution is reported as C6'
+    for (int i = 0; i < solutions.size(); ++i) {
+        const QString name = solutions[i].section(' ', 0, 0), end = solutions[i].section(' ', 1, 1);
+        const QString title = "SOLUTION FOR " + name + " IN PLAN";
+        QStringList block = solutionLabels(end != "first", i > 0 && (pairOpen || caseNumber == 3), end == "C7A");
+        block[1] = title;
+        block[2] = QString(title.size(), '=');
         expected << block;
+        pairOpen = end == "first";
     }
     QStringList got;
     for (const QString &line : report) got << labelOf(line);
     QCOMPARE(got, expected);
     QCOMPARE(report[3], " ANGLE S = 6 15/16" + Q + " to 12" + Q + "    30");
     QCOMPARE(report[4], QStringLiteral("    RISE = 10'- 0             10"));
-    QCOMPARE(report[5], "ANGLE SS = 12" + Q + " to 12" + Q + "         45");
-    QCOMPARE(report[6], " ANGLE E = 4 3/8" + Q + " to 12" + Q + "      20");
-    QCOMPARE(report[68], QStringLiteral("   SLOPE = 26'- 2 9/16        26.21382"));
+    if (caseNumber == 4) {
+        QCOMPARE(report[5], "ANGLE SS = 12" + Q + " to 12" + Q + "         45");
+        QCOMPARE(report[6], " ANGLE E = 4 3/8" + Q + " to 12" + Q + "      20");
+        QCOMPARE(report[68], QStringLiteral("   SLOPE = 26'- 2 9/16        26.21382"));
+    }
+    // Each result box shows what its report line ends with.
+    QCOMPARE(" =" + text(w, "txtSlope"), report.last().mid(8));
+    QCOMPARE(" =" + text(w, "txtC8"), report[lines - 2].mid(8));
 }
 
 void HipWindow::pickLaysOutRows_data()
@@ -507,7 +538,7 @@ void HipWindow::case3WithoutSkewLabelsC6Prime()
     QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6' ="));
 }
 
-// Angles that leave nothing to frame are refused after the inputs are read, before any solution.
+// Inputs that leave nothing to frame are refused at the box just read, before any solution.
 void HipWindow::refusalLeavesWindowAsItWas()
 {
     TestShell shell;
@@ -523,7 +554,7 @@ void HipWindow::refusalLeavesWindowAsItWas()
     QCOMPARE(shell.messages.shown[1].icon, MessageIcon::Critical);
     QCOMPARE(shell.messages.shown[1].prompt, QStringLiteral("ANGLE S must be between 0 and 90 Degrees !"));
     QCOMPARE(shell.messages.shown[1].title, QStringLiteral(" ANGLE S NOT BETWEEN 0 AND 90 DEGREES"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(37 + 6));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(37 + 4));   // stopped right after ANGLE S
     QCOMPARE(text(w, "txtC8"), c8);
     QCOMPARE(caption(w, "lblD"), QStringLiteral("DD ="));
 
@@ -532,7 +563,16 @@ void HipWindow::refusalLeavesWindowAsItWas()
     enter(w, "30", "0", "45", "20");
     click(w, "cmdExecute");
     QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("RISE may not be 0 in CASE # 4 !"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(7));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(5));   // stopped right after RISE
+
+    pick(w, 3);
+    enter(w, "30", "1000", "", "90");
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.last().icon, MessageIcon::Critical);
+    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("ANGLE E must be between -90 and 90 Degrees !"));
+    QCOMPARE(shell.messages.shown.last().title, QStringLiteral(" ANGLE E NOT BETWEEN -90 AND 90 DEGREES"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(5 + 6));
+    QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + "         90");
 }
 
 // A second case-4 run would pass the 100th line: it is stopped before its first line.

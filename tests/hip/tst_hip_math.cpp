@@ -415,7 +415,8 @@ void HipMath::refusals_data()
     const QString ss = "ANGLE SS must be between 0 and 90 Degrees !", sst = " ANGLE SS NOT BETWEEN 0 AND 90 DEGREES";
     const QString e = "ANGLE E must be between -90 and 90 Degrees !", et = " ANGLE E NOT BETWEEN -90 AND 90 DEGREES";
     for (int c = 1; c <= 4; ++c)
-        QTest::newRow(qPrintable(QStringLiteral("case %1, S 0").arg(c))) << c << 0.0 << 45.0 << 20.0 << 10.0f << s << st;
+        QTest::newRow(qPrintable(QStringLiteral("case %1, S 0").arg(c)))
+            << c << 0.0 << 45.0 << 20.0 << 10.0f << s << st;
     QTest::newRow("case 1, S 90: a wall") << 1 << 90.0 << 0.0 << 0.0 << 10.0f << s << st;
     QTest::newRow("case 1, S 89.999999 holds as 90") << 1 << 89.999999 << 0.0 << 0.0 << 10.0f << s << st;
     QTest::newRow("case 3, S -30") << 3 << -30.0 << 0.0 << 20.0 << 10.0f << s << st;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -53,6 +54,10 @@ public:
         grid->addWidget(cmdExecute, 2, 0);
         grid->addWidget(cmdClear, 2, 1);
         grid->addWidget(makeMenuButton(frame), 3, 0);
+        list = new QListWidget(frame);
+        list->setObjectName(QStringLiteral("List1"));
+        list->addItems({"1", "2"});
+        grid->addWidget(list, 4, 0);
         auto *layout = new QVBoxLayout(body());
         layout->addWidget(frame);
         setDefaultButton(cmdExecute);
@@ -69,6 +74,7 @@ public:
     QVector<Row> rows;
     QPushButton *cmdExecute = nullptr;
     QPushButton *cmdClear = nullptr;
+    QListWidget *list = nullptr;
     int clears = 0;
 };
 
@@ -229,6 +235,11 @@ private slots:
         QCOMPARE(shell.context.kept<TrialKept>().executions, 1);
         QTest::keyClick(box(window, "txtBase"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(shell.context.kept<TrialKept>().executions, 2);
+        window->list->setFocus();
+        window->list->setCurrentRow(1);
+        QTest::keyClick(window->list, Qt::Key_Return);   // from a list box too
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 3);
+        shell.context.kept<TrialKept>().executions = 2;
 
         // Moved at run time: Enter follows, and the default frame moves with it.
         window->setDefaultButton(window->cmdClear);

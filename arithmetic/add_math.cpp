@@ -1,0 +1,88 @@
+#include "arithmetic/add_math.h"
+
+#include "core/faults.h"
+#include "core/module1.h"
+#include "core/numeric.h"
+
+namespace {
+
+std::string padded(const std::string &text)
+{
+    return text.size() >= TapeTotalColumn ? text : text + std::string(TapeTotalColumn - text.size(), ' ');
+}
+
+const std::string RunningTotalHeading = "RUNNING TOTAL";
+const std::string GrandTotalLabel = "GRAND TOTAL";
+
+// The packed entry in decimal feet, or false when the box holds nothing the codec can take: not
+// a number at all, or a dimension too large for it. The window has no messages, so such a box
+// is treated like an empty one: it asks for the grand total and keeps its text.
+bool readEntry(Module1 &m, const std::string &text, float &entry)
+{
+    if (!IsNumeric(text)) return false;
+    try {
+        const float packed = ToSingle(text);
+        m.NoReportLine = 1;   // the entry's line is the tape line, not a labelled dimension line
+        entry = m.ParseFeetInches(packed, std::string());
+        return true;
+    } catch (const EntryOutOfRange &) {
+        return false;
+    }
+}
+
+}  // namespace
+
+TapeRun AddingTape::Execute(Module1 &m, const std::string &boxText)
+{
+    TapeRun run;
+    float e = 0;
+    run.entered = readEntry(m, boxText, e);
+    const std::string entryFeetInches = m.FeetInchesText;
+    const bool firstLine = m.ReportLineCount == 0;
+
+    // All of the run's lines or none: a tape line without its total, or a total without its
+    // rule, would mislead whoever reads the print.
+    const int needed = (run.entered ? (firstLine ? 2 : 1) : 0) + (e == 0 ? 2 : 0);
+    if (m.ReportLineCount + needed > ReportCapacity) throw ReportFull();
+
+    if (run.entered) {
+        std::string entryText;
+        if (firstLine)
+            entryText = " " + entryFeetInches;
+        else if (e > 0)
+            entryText = "+" + entryFeetInches;
+        else
+            entryText = entryFeetInches;   // a subtraction shows its own "-"
+
+        RunningTotal = static_cast<float>(static_cast<double>(RunningTotal) + static_cast<double>(e));
+        m.NoReportLine = 1;
+        m.FormatFeetInches(RunningTotal, std::string());
+        TotalText = (RunningTotal > 0 ? "=" : "") + m.FeetInchesText;
+
+        if (firstLine) {
+            run.lines.push_back({});
+            run.lines.push_back({{4, entryText}, {24, RunningTotalHeading}});
+            run.lines.push_back({{24, std::string(14, '=')}});
+            m.AppendReportLine(padded(entryText) + RunningTotalHeading);
+            m.AppendReportLine(std::string(TapeTotalColumn, ' ') + std::string(15, '='));
+        } else {
+            run.lines.push_back({{4, entryText}, {24, TotalText}});
+            m.AppendReportLine(padded(entryText) + TotalText);
+        }
+    }
+
+    if (e == 0) {
+        run.lines.push_back({{24, std::string(11, '=')}});
+        run.lines.push_back({{4, GrandTotalLabel}, {24, TotalText}});
+        m.AppendReportLine(std::string(TapeTotalColumn, ' ') + std::string(15, '='));
+        m.AppendReportLine(padded(GrandTotalLabel) + TotalText);
+    }
+    return run;
+}
+
+void AddingTape::Clear(Module1 &m)
+{
+    RunningTotal = 0;
+    TotalText.clear();
+    m.ReportLineCount = 0;
+}

@@ -1,0 +1,45 @@
+#include "arithmetic/divide_math.h"
+
+#include "core/module1.h"
+#include "core/numeric.h"
+
+ToolInputFault::ToolInputFault(const std::string &prompt)
+    : CalcFault(prompt, " INVALID INPUT", MessageIcon::Exclamation)
+{
+}
+
+InvalidFeetAndInches::InvalidFeetAndInches() : ToolInputFault("Invalid input for FEET and INCHES") {}
+
+InvalidSpaceCount::InvalidSpaceCount() : ToolInputFault("Invalid input for NO. SPACES") {}
+
+float ReadToolDimension(Module1 &m, const std::string &text)
+{
+    if (!IsNumeric(text)) throw InvalidFeetAndInches();
+    try {
+        const float packed = ToSingle(text);
+        m.NoReportLine = 1;
+        return m.ParseFeetInches(packed, std::string());
+    } catch (const EntryOutOfRange &) {
+        // More feet than an entry holds is as unusable here as a word.
+        throw InvalidFeetAndInches();
+    }
+}
+
+std::int16_t ReadSpaceCount(const std::string &text)
+{
+    if (!IsNumeric(text)) throw InvalidSpaceCount();
+    std::int16_t count = 0;
+    try {
+        count = ToInteger16(text);
+    } catch (const EntryOutOfRange &) {
+        throw InvalidSpaceCount();
+    }
+    // Nothing divides into no spaces; refusing here keeps the division from ever seeing it.
+    if (count == 0) throw InvalidSpaceCount();
+    return count;
+}
+
+float SpacesTotal(std::int16_t count, float space)
+{
+    return Single(static_cast<double>(static_cast<float>(count)) * static_cast<double>(space));
+}

@@ -1,0 +1,43 @@
+#ifndef ARITHMETIC_DIVIDE_MATH_H
+#define ARITHMETIC_DIVIDE_MATH_H
+
+#include <cstdint>
+#include <string>
+
+#include "core/faults.h"
+
+struct Module1;
+
+// The multiply or divide window's refusals, in its own words and with the exclamation icon.
+// Either one stops the tool's run before anything is reported.
+class ToolInputFault : public CalcFault {
+protected:
+    explicit ToolInputFault(const std::string &prompt);
+};
+
+// The FEET and INCHES box holds no number, or a dimension past what an entry can hold.
+class InvalidFeetAndInches : public ToolInputFault {
+public:
+    InvalidFeetAndInches();
+};
+
+// The NO. SPACES box holds no number, or a count that cannot divide: 0, or one that rounds
+// outside -32768 to 32767.
+class InvalidSpaceCount : public ToolInputFault {
+public:
+    InvalidSpaceCount();
+};
+
+// A FEET and INCHES box read silently (the tool's only report line is its answer): the packed
+// entry in decimal feet, with its feet-inch text left in FeetInchesText.
+float ReadToolDimension(Module1 &m, const std::string &text);
+
+// A NO. SPACES box: the nearest whole count, an exact half going to the even count (2.5 is 2,
+// 3.5 is 4). A negative count is taken: it lays the spaces out the other way.
+std::int16_t ReadSpaceCount(const std::string &text);
+
+// The multiply tool's total: count spaces of one dimension, held in single precision. Exact
+// while the product stays below about 87,000 feet, so it divides back into the same space.
+float SpacesTotal(std::int16_t count, float space);
+
+#endif

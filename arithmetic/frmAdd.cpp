@@ -1,0 +1,111 @@
+#include "arithmetic/frmAdd.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "shell/drawn_text.h"
+#include "shell/look.h"
+
+namespace {
+
+CalculatorSpec addSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmAdd");
+    spec.caption = QStringLiteral("  ADD or SUBTRACT FEET & INCHES");
+    spec.printTextName = QStringLiteral("mnuFilePrintText");
+    spec.printTextCaption = QStringLiteral("PRINT TEXT");
+    spec.dataEntryCaption.clear();
+    spec.contentsCaption = QStringLiteral("&CONTENTS");
+    return spec;
+}
+
+}  // namespace
+
+frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addSpec())
+{
+    // The tape is drawn over the whole window from its left edge; the frame stands above it, a
+    // little right of the middle, so short tapes never reach it.
+    auto *page = new QGridLayout(body());
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->setColumnStretch(0, 1);
+    page->setColumnStretch(1, 1);
+    page->setRowStretch(1, 1);
+    surface = new DrawnText(body());
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    page->addWidget(surface, 0, 0, 2, 2);
+
+    Frame1 = makeFrame(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(Frame1);
+    grid->setContentsMargins(10, 14, 12, 14);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    const QVector<RowSpec> rows = {
+        {QStringLiteral("lblDim"), QStringLiteral("DIMENSION ="), QStringLiteral("txtDim"), Look::courierBold(15.75)},
+    };
+    const QVector<Row> made = addRows(grid, rows);
+    lblDim = made.at(0).label;
+    txtDim = made.at(0).box;
+    txtDim->setFixedWidth(210);
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), Frame1);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"), Frame1);
+    cmdMenu = makeMenuButton(Frame1);
+    int r = 1;
+    for (QPushButton *b : {cmdExecute, cmdClear, cmdMenu}) {
+        b->setFixedSize(124, 34);
+        grid->addWidget(b, r++, 0);
+    }
+
+    lblTotal = makeLabel(QStringLiteral("lblTotal"), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "), Frame1);
+    lblTotal->setWordWrap(true);
+    lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTotal->setFixedWidth(210);
+    QPalette blue = lblTotal->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblTotal->setPalette(blue);
+    grid->addWidget(lblTotal, 1, 1, 3, 1);
+
+    // Near the top, its left edge a little right of the window's middle.
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(16, 24, 10, 0);
+    right->addWidget(Frame1, 0, Qt::AlignLeft | Qt::AlignTop);
+    right->addStretch(1);
+    page->addLayout(right, 0, 1, 2, 1);
+    Frame1->raise();
+
+    setTabOrder(txtDim, cmdExecute);
+    setTabOrder(cmdExecute, cmdClear);
+    setTabOrder(cmdClear, cmdMenu);
+    txtDim->setFocus();
+
+    setDefaultButton(cmdExecute);
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdClear, [this] { Clear(); });
+}
+
+void frmAdd::Execute()
+{
+    // Every run draws in the tape's own font, whatever was drawn before.
+    surface->setDrawFont(Look::courierBold(14));
+    const TapeRun run = tape_.Execute(m(), txtDim->text().toStdString());
+    for (const TapeLine &line : run.lines) {
+        for (const TapePiece &piece : line) surface->printAt(piece.column, QString::fromStdString(piece.text));
+        surface->endLine();
+    }
+    // A taken dimension leaves the box ready for the next one; anything else stays to be seen.
+    if (run.entered) {
+        txtDim->clear();
+        txtDim->setFocus();
+    }
+}
+
+void frmAdd::Clear()
+{
+    surface->clear();
+    txtDim->clear();
+    txtDim->setFocus();
+    tape_.Clear(m());
+}

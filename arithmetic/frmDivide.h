@@ -1,0 +1,45 @@
+#ifndef ARITHMETIC_FRMDIVIDE_H
+#define ARITHMETIC_FRMDIVIDE_H
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/calculator_window.h"
+
+// Multiply or divide feet and inches: the divide tool splits a dimension into equal spaces at the
+// nearest sixteenth with what is left over, the multiply tool lays a count of equal spaces end to
+// end. Both answer with the equal-spaces line. The main menu's choice (SpaceCount 2 or 3) puts
+// its tool first in the tab order, with the focus and the default EXECUTE.
+class frmDivide : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit frmDivide(AppContext &context);
+
+    // The divide tool.
+    QFrame *Frame1 = nullptr;
+    QLabel *lblTitle = nullptr, *lblFeet = nullptr, *lblSpaces = nullptr, *lblAnswer = nullptr;
+    QLineEdit *txtFeet = nullptr, *txtSpaces = nullptr, *txtAnswer = nullptr;
+    QPushButton *cmdExecute = nullptr, *cmdClear = nullptr;
+
+    // The multiply tool.
+    QFrame *Frame2 = nullptr;
+    QLabel *lblTitle1 = nullptr, *lblSpaces1 = nullptr, *lblFeet1 = nullptr, *lblAnswer1 = nullptr;
+    QLineEdit *txtSpaces1 = nullptr, *txtFeet1 = nullptr, *txtAnswer1 = nullptr;
+    QPushButton *cmdExecute1 = nullptr, *cmdClear1 = nullptr, *cmdMenu = nullptr;
+
+private:
+    void buildDivideTool();
+    void buildMultiplyTool();
+    void setUpTools();
+
+    void DivideExecute();
+    void MultiplyExecute();
+    void DivideClear();
+    void MultiplyClear();
+    // A tool's refused input empties both of its input boxes before the message shows.
+    void runTool(QLineEdit *first, QLineEdit *second, void (frmDivide::*steps)());
+};
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef BRACING_BRACING_MATH_H
+#define BRACING_BRACING_MATH_H
+
+// What the vertical bracing and skewed plate details have in common: the clear gap a brace or
+// a supported beam keeps from a member face, and the edge distance to its first hole, measured
+// along the brace or plate. Decimal feet.
+constexpr float BraceClearance = 0.0625f;      // 3/4 inch
+constexpr float FirstHoleDistance = 0.125f;    // 1 1/2 inches
+
+// A length rounded to the nearest sixteenth of an inch exactly as the feet-inch text shows it
+// (an exact half to the even sixteenth), in feet, with its sign. The detailer works on with the
+// rounded slope or end distance, so the later figures add up on the drawing.
+float RoundedToSixteenth(float feet);
+
+// Throws ValueTooLarge unless the length can be written as feet-inch text, so a run is refused
+// before its first result line instead of stopping half-way through the results.
+void CheckShowable(float feet);
+
+// True when the product of the values, held as a single, is exactly 0: one of them is 0 (an
+// empty box counts 0), or the product is too small for single precision.
+bool SingleProductIsZero(const float *values, int count);
+
+#endif

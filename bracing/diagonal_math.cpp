@@ -1,0 +1,127 @@
+#include "bracing/diagonal_math.h"
+
+#include <cmath>
+
+#include "bracing/bracing_math.h"
+#include "core/numeric.h"
+
+NoDiagonalBracing::NoDiagonalBracing(const std::string &prompt, const std::string &title)
+    : CalcFault(prompt, title, MessageIcon::Critical)
+{
+}
+
+namespace {
+
+void require(double divisor, const char *prompt, const char *title)
+{
+    if (divisor == 0) throw NoDiagonalBracing(prompt, title);
+}
+
+double squared(double x) { return std::pow(x, 2); }
+
+// Parallel braces never cross: the Q of the formulas is then 0.
+void requireCrossing(double q) { require(q, "The braces do not cross !", " BRACES DO NOT CROSS"); }
+
+DiagonalBracing detail1(const DiagonalInput &in)
+{
+    const double A = in.A, B = in.B, C = in.C;
+    DiagonalBracing r;
+    auto &L = r.Length;
+    require(B, "B cannot be 0 !", " INVALID INPUT FOR B");
+    r.D = Single(C + B);
+    const double D = r.D;
+    require(D, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
+    r.R1 = Single(std::atan(A / B));
+    r.R2 = Single(std::atan(A / D));
+    r.R3 = Single(static_cast<double>(r.R2) + r.R1);
+    // A flat bay: the braces lie on the top and bottom lines.
+    require(A, "A cannot be 0 !", " INVALID INPUT FOR A");
+    const auto Q = [&] { return B + B + C; };
+    requireCrossing(Q());
+    L[1] = Single(Divide(A, std::sin(static_cast<double>(r.R1))));
+    const double one = RoundedToSixteenth(L[1]);
+    L[3] = Single(one * B / Q());
+    L[2] = Single(one - L[3]);
+    L[4] = Single(Divide(A, std::sin(static_cast<double>(r.R2))));
+    const double four = RoundedToSixteenth(L[4]);
+    L[5] = Single(four * B / Q());
+    L[6] = Single(four - L[5]);
+    L[7] = Single(B * A / Q());
+    L[9] = Single(squared(B) / Q());
+    L[8] = Single(B - L[9]);
+    return r;
+}
+
+DiagonalBracing detail2(const DiagonalInput &in)
+{
+    const double A = in.A, B = in.B, C = in.C, D = in.D;
+    DiagonalBracing r;
+    auto &L = r.Length;
+    // M: how far P2 stands right of P1.
+    const double M = Single((C + B) - D);
+    require(D - C, "D cannot equal C !", " INVALID INPUT FOR D");
+    r.R1 = Single(std::atan(A / (D - C)));
+    require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
+    r.R2 = Single(std::atan(A / (C + B)));
+    r.R3 = Single(static_cast<double>(r.R2) + r.R1);
+    const auto Q = [&] { return B + B + C - M; };
+    requireCrossing(Q());
+    L[1] = Single(SquareRoot(squared(B - M) + squared(A)));
+    const double one = RoundedToSixteenth(L[1]);
+    L[3] = Single(one * B / Q());
+    L[2] = Single(one - L[3]);
+    L[4] = Single(SquareRoot(squared(C + B) + squared(A)));
+    const double four = RoundedToSixteenth(L[4]);
+    L[5] = Single(four * B / Q());
+    L[6] = Single(four - L[5]);
+    L[7] = Single(Divide(L[5] * A, four));
+    L[8] = Single((C + B) * B / Q());
+    L[9] = Single(B - L[8]);
+    return r;
+}
+
+DiagonalBracing detail3(const DiagonalInput &in)
+{
+    const double A = in.A, B = in.B, C = in.C, D = in.D, E = in.E;
+    DiagonalBracing r;
+    auto &L = r.Length;
+    // N: how far P2 stands right of P1.
+    const double N = Single(D - (C + B));
+    require(D - C, "D cannot equal C !", " INVALID INPUT FOR D");
+    r.R1 = Single(std::atan(A / (D - C)));
+    require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
+    r.R2 = Single(std::atan(E / (C + B)));
+    r.R3 = Single(static_cast<double>(r.R2) + r.R1);
+    const auto Q = [&] { return (N + B) * E + (C + B) * A; };
+    requireCrossing(Q());
+    L[1] = Single(SquareRoot(squared(N + B) + squared(A)));
+    const double one = RoundedToSixteenth(L[1]);
+    L[3] = Single(one * B * E / Q());
+    L[2] = Single(one - L[3]);
+    L[4] = Single(SquareRoot(squared(C + B) + squared(E)));
+    const double four = RoundedToSixteenth(L[4]);
+    L[5] = Single(four * B * A / Q());
+    L[6] = Single(four - L[5]);
+    L[7] = Single(Divide(L[5] * E, four));
+    L[8] = Single((C + B) * (B * A) / Q());
+    L[9] = Single(B - L[8]);
+    return r;
+}
+
+}  // namespace
+
+bool IsDiagonalDetail(int detail) { return detail >= 1 && detail <= 3; }
+
+DiagonalBracing SolveDiagonalBracing(int detail, const DiagonalInput &in)
+{
+    DiagonalBracing r;
+    switch (detail) {
+    case 1: r = detail1(in); break;
+    case 2: r = detail2(in); break;
+    case 3: r = detail3(in); break;
+    default: throw ArithmeticFault();
+    }
+    CheckShowable(r.D);
+    for (int i = 1; i <= 9; ++i) CheckShowable(r.Length[static_cast<std::size_t>(i)]);
+    return r;
+}

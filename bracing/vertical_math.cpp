@@ -1,0 +1,79 @@
+#include "bracing/vertical_math.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+
+namespace {
+
+// The second candidate wins only when strictly greater.
+float larger(const EndCandidates &c) { return c.horizontalFace > c.verticalFace ? c.horizontalFace : c.verticalFace; }
+
+// Work point to first hole, along the work line, for an end that must clear a vertical face and a
+// horizontal face (each that far from the work point) with the brace's corners, which stand the
+// given edge distances from the work line.
+EndCandidates endCandidates(double verticalFace, double acrossAtVertical, double horizontalFace,
+                            double acrossAtHorizontal, double t)
+{
+    const double gap = BraceClearance, edge = FirstHoleDistance;
+    EndCandidates c;
+    c.verticalFace = Single(Divide(verticalFace + gap, std::cos(t)) + acrossAtVertical * std::tan(t) + edge);
+    c.horizontalFace = Single(Divide(horizontalFace + gap, std::sin(t)) + Divide(acrossAtHorizontal, std::tan(t)) + edge);
+    return c;
+}
+
+}  // namespace
+
+bool VerticalInputComplete(const VerticalBraceInput &in)
+{
+    const float values[] = {in.Rise, in.Base, in.A, in.B, in.C, in.D, in.E, in.F, in.G};
+    return !SingleProductIsZero(values, 9);
+}
+
+float VerticalBraceAngle(float rise, float base)
+{
+    return Single(std::atan(Divide(rise, base)));
+}
+
+EndCandidates LowerEndCandidates(const VerticalBraceInput &in, float t)
+{
+    // The upper corner (C) against the vertical face A, the lower corner (D) against the face B.
+    return endCandidates(in.A, in.C, in.B, in.D, t);
+}
+
+EndCandidates UpperEndCandidates(const VerticalBraceInput &in, float t)
+{
+    // The lower corner (D) against the vertical face F, the upper corner (C) against the face G.
+    return endCandidates(in.F, in.D, in.G, in.C, t);
+}
+
+VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in)
+{
+    VerticalBrace b;
+    const float t = b.T = VerticalBraceAngle(in.Rise, in.Base);
+    const double cosT = std::cos(static_cast<double>(t)), sinT = std::sin(static_cast<double>(t));
+    b.Slope = RoundedToSixteenth(Single(Divide(in.Rise, sinT)));
+
+    auto &d = b.Dim;
+    d[1] = RoundedToSixteenth(larger(LowerEndCandidates(in, t)));
+    // From the work point to the last hole of the group: the end distance plus the group.
+    d[2] = Single((static_cast<double>(in.E) + d[1]) * cosT);
+    d[3] = Single(static_cast<double>(d[2]) - in.A);
+    d[4] = Single((static_cast<double>(in.E) + d[1]) * sinT);
+    d[5] = Single(static_cast<double>(d[4]) - in.B);
+
+    d[6] = RoundedToSixteenth(larger(UpperEndCandidates(in, t)));
+    d[7] = Single((static_cast<double>(in.E) + d[6]) * cosT);
+    d[8] = Single(static_cast<double>(d[7]) - in.F);
+    d[9] = Single((static_cast<double>(in.E) + d[6]) * sinT);
+    d[10] = Single(static_cast<double>(d[9]) - in.G);
+
+    // Between the first holes, and either side of the middle of the work line.
+    d[11] = Single(static_cast<double>(b.Slope) - (static_cast<double>(d[1]) + d[6]));
+    d[12] = Single(static_cast<double>(b.Slope) / 2 - d[1]);
+    d[13] = Single(static_cast<double>(d[11]) - d[12]);
+
+    CheckShowable(b.Slope);
+    for (int i = 1; i <= 13; ++i) CheckShowable(d[static_cast<std::size_t>(i)]);
+    return b;
+}

@@ -1,0 +1,267 @@
+#include "stairs/frmStairs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/faults.h"
+#include "core/module1.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+#include "shell/look.h"
+#include "stairs/stairs_math.h"
+#include "stairs/stairs_widgets.h"
+
+namespace {
+
+CalculatorSpec stairsSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmStairs");
+    spec.caption = QStringLiteral("  STAIR STRINGERS");
+    spec.printTextName = QStringLiteral("mnuFilePrint");
+    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
+    spec.printScreenCaption = QStringLiteral("PRINT SCREEN");
+    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
+    spec.drawings = frmStairs::drawingTable();
+    return spec;
+}
+
+// The height and the first riser are short feet-inch texts.
+constexpr int EntryBox = Twips(1695);
+
+CalcFault invalidInput(const std::string &name)
+{
+    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
+}
+
+}  // namespace
+
+QVector<DrawingSpec> frmStairs::drawingTable()
+{
+    const QSize detailInner(659, 501), detailPicture(660, 500), photoPicture(640, 480);
+    return {
+        {QStringLiteral("frmStairsCase1"), QStringLiteral(" DETAIL 1"), QStringLiteral("DETAIL - 1"),
+         QStringLiteral("mnuDrawingsCase1"), detailInner, QStringLiteral(":/drawings/stairs_detail1.svg"), detailPicture,
+         QStringLiteral("imgDetail1")},
+        {QStringLiteral("frmStairsCase2"), QStringLiteral(" DETAIL 2"), QStringLiteral("DETAIL - 2"),
+         QStringLiteral("mnuDrawingsCase2"), detailInner, QStringLiteral(":/drawings/stairs_detail2.svg"), detailPicture,
+         QStringLiteral("imgDetail2")},
+        {QStringLiteral("frmStairsCase3"), QStringLiteral(" DETAIL 3"), QStringLiteral("DETAIL - 3"),
+         QStringLiteral("mnuDrawingsCase3"), detailInner, QStringLiteral(":/drawings/stairs_detail3.svg"), detailPicture,
+         QStringLiteral("imgDetail3")},
+        {QStringLiteral("frmStairsCase4"), QStringLiteral(" DETAIL 4"), QStringLiteral("DETAIL - 4"),
+         QStringLiteral("mnuDrawingsCase4"), detailInner, QStringLiteral(":/drawings/stairs_detail4.svg"), detailPicture,
+         QStringLiteral("imgDetail4")},
+        {QStringLiteral("frmStairsCase5"), QStringLiteral(" BOLTED GRATING"), QStringLiteral("DETAIL - 5"),
+         QStringLiteral("mnuDrawingsGrating"), QSize(632, 472), QStringLiteral(":/drawings/stairs_grating.svg"),
+         photoPicture, QStringLiteral("Image1")},
+        {QStringLiteral("frmStairsCase6"), QStringLiteral(" BOLTED PIPE HANDRAIL"), QStringLiteral("DETAIL - 6"),
+         QStringLiteral("mnuDrawingsHandrail"), QSize(634, 472), QStringLiteral(":/drawings/stairs_handrail.svg"),
+         photoPicture, QStringLiteral("Image1")},
+    };
+}
+
+frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsSpec())
+{
+    buildStairFrame();
+    buildDetailFrame();
+
+    QFrame *frame1 = findChild<QFrame *>(QStringLiteral("Frame1"));
+    QFrame *frame2 = findChild<QFrame *>(QStringLiteral("Frame2"));
+    auto *page = new QVBoxLayout(body());
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(8);
+    page->addWidget(frame1, 0, Qt::AlignHCenter);
+    page->addWidget(frame2, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+
+    // The stair's entries first, then the details' entries, then the results.
+    QWidget *order[] = {txtHeight, txtTreads, txtWidth, cmdExecute, cmdClear, List1, txtGage, txtA, txtB, txtC,
+                        txtD, txtBevel2, cmdEXECUTE1, cmdClearDetail, cmdMenu, txt1, txt2, txt3, txt4, txt5,
+                        txt6, txtLength, txtBase, txtBevel, txtSlope};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdClear, [this] { ClearAll(); });
+    onClick(cmdEXECUTE1, [this] { DetailExecute(); });
+    onClick(cmdClearDetail, [this] { ClearDetail(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    setDefaultButton(cmdExecute);
+    txtHeight->setFocus();
+}
+
+void frmStairs::buildStairFrame()
+{
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    frame->setFont(Look::arialBold(14.25));
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    const QFont boxFont = Look::arialBold(12);
+    const QVector<Row> rows =
+        addRows(grid, {
+                          {QStringLiteral("lblHeight"), QStringLiteral("HEIGHT (FLR. to FLR.) ="),
+                           QStringLiteral("txtHeight"), boxFont, Qt::AlignLeft | Qt::AlignVCenter},
+                          {QStringLiteral("lblTreads"), QStringLiteral("NO. TREADS ="), QStringLiteral("txtTreads"), boxFont},
+                          {QStringLiteral("lblWidth"), QStringLiteral("TREAD WIDTH ="), QStringLiteral("txtWidth"), boxFont},
+                          {QStringLiteral("lblBase"), QStringLiteral("TREADS ="), QStringLiteral("txtBase"), boxFont},
+                          {QStringLiteral("lblBevel"), QStringLiteral("BEVEL ="), QStringLiteral("txtBevel"), boxFont},
+                          {QStringLiteral("lblSlope"), QStringLiteral("NOSING to NOSING ="), QStringLiteral("txtSlope"), boxFont},
+                      });
+    QLabel **labels[] = {&lblHeight, &lblTreads, &lblWidth, &lblBase, &lblBevel, &lblSlope};
+    QLineEdit **boxes[] = {&txtHeight, &txtTreads, &txtWidth, &txtBase, &txtBevel, &txtSlope};
+    const int widths[] = {EntryBox, EntryBox, TreadWidthBox, WideBox, WideBox, WideBox};
+    for (int i = 0; i < rows.size(); ++i) {
+        *labels[i] = rows.at(i).label;
+        *boxes[i] = rows.at(i).box;
+        rows.at(i).box->setFixedSize(widths[i], BoxHeight);
+        // The boxes start at the column's left edge; the risers' box widens to the right.
+        grid->addWidget(rows.at(i).box, i, 1, Qt::AlignLeft);
+    }
+    grid->setColumnMinimumWidth(1, WideBox);
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    for (QPushButton *b : {cmdExecute, cmdClear}) {
+        b->setFixedSize(112, 32);
+        buttons->addWidget(b);
+    }
+    grid->setColumnMinimumWidth(2, 8);
+    grid->addLayout(buttons, 0, 3, 2, 1, Qt::AlignTop | Qt::AlignRight);
+
+    for (QWidget *w : {static_cast<QWidget *>(lblBase), static_cast<QWidget *>(txtBase),
+                       static_cast<QWidget *>(lblBevel), static_cast<QWidget *>(txtBevel),
+                       static_cast<QWidget *>(lblSlope), static_cast<QWidget *>(txtSlope)})
+        keepPlaceWhenHidden(w);
+    setStairResultsVisible(false);
+}
+
+void frmStairs::setStairResultsVisible(bool visible)
+{
+    setRowVisible(lblBase, txtBase, visible);
+    setRowVisible(lblBevel, txtBevel, visible);
+    setRowVisible(lblSlope, txtSlope, visible);
+}
+
+void frmStairs::Execute()
+{
+    // A stair is written into the report whole or not at all.
+    if (m().ReportLineCount + StringerRunReportLines > ReportCapacity) throw ReportFull();
+    try {
+        LayOutStair();
+    } catch (const ReportFull &) {
+        throw;
+    } catch (const CalcFault &fault) {
+        // Every input this window refuses clears it, so the next stair starts from empty boxes.
+        showMessage(fault.icon(), qs(fault.prompt()), qs(fault.title()));
+        ClearAll();
+    }
+}
+
+void frmStairs::LayOutStair()
+{
+    Module1 &mm = m();
+    StairsKept &k = kept();
+
+    // Clearing the selection lays the detail frame out again for the detail still in force.
+    List1->clearSelection();
+    k.StringerAngle = 0;
+
+    mm.ReportHeading = "STAIR STRINGERS";
+    mm.AddReportHeading();
+
+    const std::string heightText = txtHeight->text().toStdString();
+    if (!IsNumeric(heightText)) throw invalidInput("HEIGHT");
+    const float H = mm.ParseFeetInches(ToSingle(heightText), "HEIGHT (FLR. to FLR.)");
+    setBox(txtHeight, mm.FeetInchesText);
+
+    const std::string treadsText = txtTreads->text().toStdString();
+    if (!IsNumeric(treadsText)) throw invalidInput("NO. TREADS");
+    std::int16_t treads = 0;
+    try {
+        treads = ToInteger16(treadsText);
+    } catch (const EntryOutOfRange &) {
+        treads = 0;   // refused just below, with the count's own message
+    }
+    CheckTreadCount(treads);
+    mm.SpaceCount = treads;
+
+    const std::string widthText = txtWidth->text().toStdString();
+    if (!IsNumeric(widthText)) throw invalidInput("TREAD WIDTH");
+    mm.NoReportLine = 1;
+    const float W = mm.ParseFeetInches(ToSingle(widthText), std::string());
+    CheckTreadWidth(W);
+
+    // Advice only: the stair is laid out with the count typed.
+    const std::int16_t recommended = RecommendedTreadCount(H);
+    if (mm.SpaceCount != recommended)
+        showMessage(MessageIcon::Information,
+                    QStringLiteral("RECOMMEND") + qs(NumberText(static_cast<long long>(recommended))) +
+                        QStringLiteral(" TREADS\r\nWITH 10\" or 11\" TREADS"),
+                    QStringLiteral(" RECOMMENDATION"));
+
+    setStairResultsVisible(true);
+
+    const float R1 = FirstRiser(H, mm.SpaceCount);
+    mm.FormatFeetInches(R1, "FIRST RISER");
+    lblTreads->setText(QStringLiteral("FIRST RISER ="));
+    setBox(txtTreads, mm.FeetInchesText);
+
+    // The risers above the first share what the first riser, cut to the sixteenth, leaves.
+    const float rest = Single(static_cast<double>(H) - mm.RoundedFeet);
+    k.TotalRun = StairTotalRun(mm.SpaceCount, W);
+    k.StringerAngle = StringerAngleOf(rest, k.TotalRun);
+
+    mm.NoReportLine = 1;
+    mm.FormatFeetInches(k.TotalRun, std::string());
+    k.TotalRunText = mm.FeetInchesText;
+
+    mm.DivideIntoSpaces(rest, "RISERS");
+    lblWidth->setText(QStringLiteral("RISERS ="));
+    txtWidth->setFixedWidth(WideBox);
+    setBox(txtWidth, mm.DimensionLine);
+
+    mm.DivideIntoSpaces(k.TotalRun, "TREADS");
+    setBox(txtBase, mm.DimensionLine);
+
+    mm.FormatAngleBevel(k.StringerAngle, "BEVEL");
+    setBox(txtBevel, mm.AngleLine);
+
+    k.NosingLength = NosingLengthOf(k.TotalRun, k.StringerAngle);
+    mm.DivideIntoSpaces(k.NosingLength, "SPACES");
+    setBox(txtSlope, mm.DimensionLine);
+
+    txtGage->setFocus();
+    setDefaultButton(cmdEXECUTE1);
+}
+
+void frmStairs::ClearAll()
+{
+    StairsKept &k = kept();
+    m().ReportLineCount = 0;
+    k.StringerAngle = 0;
+    k.DetailDimension1 = 0;
+    k.DetailGage = 0;
+
+    selectFirstThenNone();
+
+    lblText->setText(QStringLiteral("HIGH-LIGHT DETAIL #"));
+    lblTreads->setText(QStringLiteral("NO. TREADS ="));
+    lblWidth->setText(QStringLiteral("TREAD WIDTH ="));
+    setStairResultsVisible(false);
+    lblBevel2->setText(QStringLiteral("BEVEL / 2 ="));
+    lblLength->setText(QStringLiteral("STRINGER ="));
+    txtWidth->setFixedWidth(TreadWidthBox);
+
+    txtHeight->clear();
+    txtHeight->setFocus();
+    setDefaultButton(cmdExecute);
+    for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope, txtGage, txtA, txtB, txtC, txtD, txt1,
+                           txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
+        box->clear();
+}

@@ -1,0 +1,367 @@
+// The lower frame of the stair window: the detail list, the stringer end details 1 to 4, bolted
+// grating treads (5) and the bolted pipe handrail stub (6).
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "core/faults.h"
+#include "core/module1.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+#include "shell/look.h"
+#include "stairs/frmStairs.h"
+#include "stairs/stairs_math.h"
+#include "stairs/stairs_widgets.h"
+
+namespace {
+
+constexpr int DetailBox = Twips(2100);
+const char *const NoDetailCaption = "HIGH-LIGHT DETAIL #";
+
+CalcFault invalidInput(const std::string &name)
+{
+    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
+}
+
+}  // namespace
+
+void frmStairs::buildDetailFrame()
+{
+    QFrame *frame = makeFrame(QStringLiteral("Frame2"));
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(12, 8, 12, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    const QFont boxFont = Look::arialBold(12);
+    auto makeRow = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&box,
+                       const char *boxName, int row, int column, int span, int width) {
+        label = makeLabel(QString::fromLatin1(labelName), QString::fromLatin1(caption), frame);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box = new QLineEdit(frame);
+        box->setObjectName(QString::fromLatin1(boxName));
+        box->setFont(boxFont);
+        box->setFixedSize(width, BoxHeight);
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1, 1, span, Qt::AlignLeft);
+        keepPlaceWhenHidden(label);
+        keepPlaceWhenHidden(box);
+    };
+
+    lblText = makeLabel(QStringLiteral("lblText"), QString::fromLatin1(NoDetailCaption), frame);
+    lblText->setFont(Look::font(QStringLiteral("Arial"), 12, true, true));
+    grid->addWidget(lblText, 0, 0, 1, 4);
+
+    cmdEXECUTE1 = makeButton(QStringLiteral("cmdEXECUTE1"), QStringLiteral("&EXECUTE"), frame);
+    cmdClearDetail = makeButton(QStringLiteral("cmdClearDetail"), QStringLiteral("&CLEAR"), frame);
+    cmdMenu = makeMenuButton(frame);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    for (QPushButton *b : {cmdEXECUTE1, cmdClearDetail}) {
+        b->setFixedSize(112, 32);
+        buttons->addWidget(b);
+    }
+    cmdMenu->setFixedSize(232, 32);
+    grid->addLayout(buttons, 0, 4, 1, 2, Qt::AlignRight);
+    grid->addWidget(cmdMenu, 1, 4, 1, 2, Qt::AlignRight);
+
+    lblDetail = makeLabel(QStringLiteral("lblDetail"), QStringLiteral("DETAIL #"), frame);
+    lblDetail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    List1 = new QListWidget(frame);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(Look::arialBold(14.25));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int i = 1; i <= 6; ++i) {
+        auto *item = new QListWidgetItem(QString::number(i), List1);
+        item->setData(Qt::UserRole, i);
+        item->setTextAlignment(Qt::AlignCenter);
+    }
+    // The six details side by side, so the whole list fits one row of the frame.
+    List1->setFlow(QListView::LeftToRight);
+    List1->setWrapping(false);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int cell = QFontMetrics(List1->font()).horizontalAdvance(QStringLiteral("00")) + 14;
+    const int listHeight = QFontMetrics(List1->font()).height() + 8;
+    List1->setFixedSize(6 * cell + 2 * List1->frameWidth(), listHeight);
+    for (int i = 0; i < List1->count(); ++i) List1->item(i)->setSizeHint(QSize(cell, listHeight - 2 * List1->frameWidth()));
+    grid->addWidget(lblDetail, 1, 0);
+    grid->addWidget(List1, 1, 1, 1, 3, Qt::AlignLeft);
+
+    makeRow(lblGage, "lblGage", "GAGE =", txtGage, "txtGage", 2, 0, 1, DetailBox);
+    makeRow(lblA, "lblA", "A =", txtA, "txtA", 3, 0, 1, DetailBox);
+    makeRow(lblB, "lblB", "B =", txtB, "txtB", 4, 0, 1, DetailBox);
+    makeRow(lblC, "lblC", "C =", txtC, "txtC", 5, 0, 1, DetailBox);
+    makeRow(lblD, "lblD", "D =", txtD, "txtD", 6, 0, 1, DetailBox);
+    makeRow(lbl1, "lbl1", "1 =", txt1, "txt1", 2, 2, 1, DetailBox);
+    makeRow(lbl2, "lbl2", "2 =", txt2, "txt2", 3, 2, 1, DetailBox);
+    makeRow(lbl3, "lbl3", "3 =", txt3, "txt3", 4, 2, 1, DetailBox);
+    makeRow(lbl4, "lbl4", "4 =", txt4, "txt4", 2, 4, 1, DetailBox);
+    makeRow(lbl5, "lbl5", "5 =", txt5, "txt5", 3, 4, 1, DetailBox);
+    makeRow(lbl6, "lbl6", "6 =", txt6, "txt6", 4, 4, 1, DetailBox);
+    // The half bevel and the stringer length run on across the right column.
+    const int wide = 2 * DetailBox + grid->horizontalSpacing() + QFontMetrics(boxFont).horizontalAdvance(QStringLiteral("6 = ")) + 8;
+    makeRow(lblBevel2, "lblBevel2", "BEVEL / 2 =", txtBevel2, "txtBevel2", 5, 2, 3, wide);
+    makeRow(lblLength, "lblLength", "STRINGER =", txtLength, "txtLength", 6, 2, 3, wide);
+    // The captions that details 5 and 6 give these labels must fit without moving the boxes.
+    const int labelWidth = QFontMetrics(lblBevel2->font()).horizontalAdvance(QStringLiteral("NOSE TO C.L.=  "));
+    grid->setColumnMinimumWidth(2, labelWidth);
+
+    // At design the frame shows detail 1's rows: every row but BEVEL / 2.
+    setRowVisible(lblBevel2, txtBevel2, false);
+}
+
+void frmStairs::showDetailRows(bool A, bool B, bool C, bool D, bool r2, bool r3, bool r4, bool r5, bool r6,
+                               bool bevel2, bool length)
+{
+    setRowVisible(lblA, txtA, A);
+    setRowVisible(lblB, txtB, B);
+    setRowVisible(lblC, txtC, C);
+    setRowVisible(lblD, txtD, D);
+    setRowVisible(lbl2, txt2, r2);
+    setRowVisible(lbl3, txt3, r3);
+    setRowVisible(lbl4, txt4, r4);
+    setRowVisible(lbl5, txt5, r5);
+    setRowVisible(lbl6, txt6, r6);
+    setRowVisible(lblBevel2, txtBevel2, bevel2);
+    setRowVisible(lblLength, txtLength, length);
+}
+
+void frmStairs::selectFirstThenNone()
+{
+    // Each change of the selection runs the list's handler: picking entry 1 makes it the detail in
+    // force and lays its rows out; clearing the selection keeps it.
+    List1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    List1->clearSelection();
+}
+
+void frmStairs::List1Click()
+{
+    Module1 &mm = m();
+    const QList<QListWidgetItem *> picked = List1->selectedItems();
+    if (!picked.isEmpty()) mm.CaseNumber = ToInteger16(picked.first()->text().toStdString());
+
+    showDetailRows(true, true, true, true, true, true, true, true, true, true, true);
+    lblBevel2->setText(QStringLiteral("BEVEL / 2 ="));
+    txtBevel2->clear();
+    lblLength->setText(QStringLiteral("STRINGER ="));
+    txtLength->clear();
+    txtGage->setFocus();
+
+    switch (mm.CaseNumber) {
+    case 1:
+        lblText->setText(QStringLiteral("SQ.CUT @ BOTTOM; SQ.CUT @ TOP"));
+        setRowVisible(lblBevel2, txtBevel2, false);
+        break;
+    case 2:
+        lblText->setText(QStringLiteral("SQ.CUT @ BOTTOM; DOG-LEG @ TOP"));
+        setRowVisible(lblD, txtD, false);
+        setRowVisible(lbl6, txt6, false);
+        break;
+    case 3:
+        lblText->setText(QStringLiteral("DOG-LEG @ BOTTOM; SQ.CUT @ TOP"));
+        break;
+    case 4:
+        lblText->setText(QStringLiteral("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
+        setRowVisible(lblD, txtD, false);
+        setRowVisible(lbl6, txt6, false);
+        break;
+    case 5:
+        lblText->setText(QStringLiteral("BOLTED GRATING TREADS"));
+        showDetailRows(true, true, true, false, true, true, true, true, false, false, false);
+        for (QLineEdit *box : {txtA, txtB, txtC, txt1, txt2, txt3, txt4, txt5, txt6}) box->clear();
+        break;
+    case 6:
+        showDetailRows(false, false, false, false, false, false, false, false, false, true, true);
+        LayOutHandrailDetail();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmStairs::LayOutHandrailDetail()
+{
+    Module1 &mm = m();
+    const StairsKept &k = kept();
+    txtBevel2->setFocus();
+    lblText->setText(QStringLiteral("BOLTED PIPE HANDRAIL"));
+    lblBevel2->setText(QStringLiteral("NOSE TO C.L.="));
+    lblLength->setText(QStringLiteral("STUB DIMEN. ="));
+    for (QLineEdit *box : {txtBevel2, txtLength, txtA, txtB, txtC, txtD, txt2, txt3, txt4, txt5, txt6}) box->clear();
+
+    // The stub stands on the stringer end computed last: its gage and its dimension 1.
+    if (k.DetailGage > 0 && k.DetailDimension1 > 0) {
+        mm.NoReportLine = 1;
+        mm.FormatFeetInches(k.DetailGage, std::string());
+        setBox(txtGage, mm.FeetInchesText);
+        mm.NoReportLine = 1;
+        mm.FormatFeetInches(k.DetailDimension1, std::string());
+        setBox(txt1, mm.FeetInchesText);
+    } else {
+        showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
+                    QStringLiteral(" INVALID ENTRY !"));
+        ClearDetail();
+    }
+}
+
+void frmStairs::DetailExecute()
+{
+    if (kept().StringerAngle == 0) {
+        showMessage(MessageIcon::Critical, QStringLiteral("DO STAIR STRINGER FIRST !"), QStringLiteral("INVALID ENTRY !"));
+        ClearAll();
+        return;
+    }
+    const int detail = m().CaseNumber;
+    if (detail < 1 || detail > 6) {
+        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGH-LIGHT DETAIL # !"), QStringLiteral(" NO DETAIL # !"));
+        ClearDetail();
+        return;
+    }
+    // A detail is written into the report whole or not at all.
+    if (m().ReportLineCount + DetailRunReportLines(detail) > ReportCapacity) throw ReportFull();
+    try {
+        ComputeDetail(detail);
+    } catch (const ReportFull &) {
+        throw;
+    } catch (const CalcFault &fault) {
+        showMessage(fault.icon(), qs(fault.prompt()), qs(fault.title()));
+        // The handrail keeps the end detail it stands on; only its nosing distance is retyped.
+        if (detail == 6) {
+            txtBevel2->clear();
+            txtBevel2->setFocus();
+        } else {
+            ClearDetail();
+        }
+    }
+}
+
+float frmStairs::readDetailDimension(QLineEdit *box, const std::string &label, const std::string &name)
+{
+    const std::string entry = box->text().toStdString();
+    if (!IsNumeric(entry)) throw invalidInput(name);
+    const float feet = m().ParseFeetInches(ToSingle(entry), label);
+    setBox(box, m().FeetInchesText);
+    return feet;
+}
+
+void frmStairs::ComputeDetail(int detail)
+{
+    Module1 &mm = m();
+    mm.ReportHeading = "DETAIL" + NumberText(static_cast<long long>(detail));
+    mm.AddReportHeading();
+    if (detail == 6) {
+        mm.AppendBlankReportLines(1);
+        ComputeHandrailDetail();
+        return;
+    }
+    kept().DetailGage = readDetailDimension(txtGage, "Gage", "GAGE");
+    if (detail == 5) {
+        ComputeGratingDetail();
+        return;
+    }
+    ComputeEndDetail(detail);
+}
+
+void frmStairs::ComputeEndDetail(int detail)
+{
+    Module1 &mm = m();
+    StairsKept &k = kept();
+    StairEndInputs in;
+    in.gage = k.DetailGage;
+    in.A = readDetailDimension(txtA, "A", "A");
+    in.B = readDetailDimension(txtB, "B", "B");
+    in.C = readDetailDimension(txtC, "C", "C");
+    if (detail == 1 || detail == 3) in.D = readDetailDimension(txtD, "D", "D");
+    mm.AppendBlankReportLines(1);
+
+    const StairEndDimensions end = StringerEndDetail(detail, k.StringerAngle, in);
+    QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
+    float roundedDimension4 = 0;
+    for (int i = 0; i < end.count; ++i) {
+        mm.FormatFeetInches(end.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
+        setBox(boxes[i], mm.FeetInchesText);
+        // The stringer's length adds the end dimensions as the shop cuts them, to the sixteenth.
+        if (i == 0) k.DetailDimension1 = mm.RoundedFeet;
+        if (i == 3) roundedDimension4 = mm.RoundedFeet;
+    }
+    if (HasDogLeg(detail)) {
+        mm.FormatAngleBevel(Single(static_cast<double>(k.StringerAngle) / 2), "BEVEL / 2");
+        setBox(txtBevel2, mm.BevelText);
+    }
+    mm.FormatFeetInches(StringerLength(k.NosingLength, k.DetailDimension1, roundedDimension4), "STRINGER");
+    setBox(txtLength, mm.FeetInchesText);
+}
+
+void frmStairs::ComputeGratingDetail()
+{
+    Module1 &mm = m();
+    const StairsKept &k = kept();
+    const float A = readDetailDimension(txtA, "A", "A");
+    const float B = readDetailDimension(txtB, "B", "B");
+    const float C = readDetailDimension(txtC, "C", "C");
+    mm.AppendBlankReportLines(1);
+
+    const GratingHoles holes = GratingTreadHoles(k.StringerAngle, k.DetailGage, A, B, C);
+    mm.FormatFeetInches(holes.dimension1, "1");
+    setBox(txt1, mm.FeetInchesText);
+    mm.FormatFeetInches(holes.dimension2, "2");
+    setBox(txt2, mm.FeetInchesText);
+    mm.FormatFeetInches(holes.dimension3, "3");
+    setBox(txt3, mm.FeetInchesText);
+    // The first hole left of the nosing is dimension 4, right of it dimension 5; the other box
+    // keeps whatever it held.
+    if (holes.offset >= 0) {
+        mm.FormatFeetInches(holes.offset, "4");
+        setBox(txt4, mm.FeetInchesText);
+    } else {
+        mm.FormatFeetInches(Single(-static_cast<double>(holes.offset)), "5");
+        setBox(txt5, mm.FeetInchesText);
+    }
+}
+
+void frmStairs::refuseNosing(const QString &prompt, const QString &title)
+{
+    showMessage(MessageIcon::Critical, prompt, title);
+    txtBevel2->clear();
+    txtBevel2->setFocus();
+}
+
+void frmStairs::ComputeHandrailDetail()
+{
+    Module1 &mm = m();
+    const StairsKept &k = kept();
+    if (k.DetailDimension1 == 0 || k.DetailGage == 0) {
+        showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
+                    QStringLiteral(" INVALID ENTRY !"));
+        ClearDetail();
+        return;
+    }
+    const std::string entry = txtBevel2->text().toStdString();
+    if (!IsNumeric(entry)) {
+        refuseNosing(QStringLiteral("Invalid Input for NOSING to C.L. !"), QStringLiteral(" INVALID INPUT"));
+        return;
+    }
+    const float N = mm.ParseFeetInches(ToSingle(entry), "NOSE TO C.L.POST");
+    setBox(txtBevel2, mm.FeetInchesText);
+    if (N >= k.TotalRun) {
+        refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText), QStringLiteral(" INVALID ENTRY !"));
+        return;
+    }
+    mm.FormatFeetInches(HandrailStubDimension(k.StringerAngle, N, k.DetailDimension1, k.DetailGage), "STUB DIMENSION");
+    setBox(txtLength, mm.FeetInchesText);
+}
+
+void frmStairs::ClearDetail()
+{
+    StairsKept &k = kept();
+    k.DetailGage = 0;
+    k.DetailDimension1 = 0;
+    selectFirstThenNone();
+    lblText->setText(QString::fromLatin1(NoDetailCaption));
+    txtGage->clear();
+    txtGage->setFocus();
+    setDefaultButton(cmdEXECUTE1);
+    for (QLineEdit *box : {txtA, txtB, txtC, txtD, txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
+        box->clear();
+}

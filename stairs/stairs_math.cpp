@@ -1,0 +1,143 @@
+#include "stairs/stairs_math.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+
+namespace {
+
+// A 7-inch riser as the shop writes it: 0.5833 ft, not 7/12.
+constexpr double SevenInchRiser = 0.5833;
+// Detail 6: the stub stands 2 1/2" (0.2083333 ft as written) along the slope from the post's
+// centre line, and the post sits on a 3/8" plate (0.03125 ft).
+constexpr double StubToPostCentre = 0.2083333;
+constexpr double PostPlate = 0.03125;
+
+double sinOf(float angle) { return std::sin(static_cast<double>(angle)); }
+double cosOf(float angle) { return std::cos(static_cast<double>(angle)); }
+double tanOf(float angle) { return std::tan(static_cast<double>(angle)); }
+
+}  // namespace
+
+StairInputFault::StairInputFault(const std::string &boxName, const std::string &reason)
+    : CalcFault("Invalid Input for " + boxName + " !\r\n" + reason, " INVALID INPUT FOR " + boxName,
+                MessageIcon::Critical)
+{
+}
+
+std::int16_t RecommendedTreadCount(float height)
+{
+    const double risers = RoundHalfEven(static_cast<double>(height) / SevenInchRiser);
+    if (!(risers - 1 >= -32768 && risers <= 32767))
+        throw StairInputFault("HEIGHT", "HEIGHT must be less than 19113 feet.");
+    return static_cast<std::int16_t>(risers - 1);
+}
+
+void CheckTreadCount(std::int16_t treads)
+{
+    if (treads < 1 || treads > 32766) throw StairInputFault("NO. TREADS", "NO. TREADS must be from 1 to 32766.");
+}
+
+void CheckTreadWidth(float width)
+{
+    if (width == 0) throw StairInputFault("TREAD WIDTH", "TREAD WIDTH can not be 0.");
+}
+
+float FirstRiser(float height, std::int16_t treads)
+{
+    return Single(Divide(height, static_cast<double>(treads) + 1));
+}
+
+float StairTotalRun(std::int16_t treads, float treadWidth)
+{
+    return Single(static_cast<double>(treads) * treadWidth);
+}
+
+float StringerAngleOf(float restOfHeight, float totalRun)
+{
+    return Single(std::atan(Divide(restOfHeight, totalRun)));
+}
+
+float NosingLengthOf(float totalRun, float stringerAngle)
+{
+    return Single(Divide(totalRun, cosOf(stringerAngle)));
+}
+
+bool HasDogLeg(int detail) { return detail >= 2 && detail <= 4; }
+
+StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInputs &in)
+{
+    const double s = sinOf(theta), c = cosOf(theta), t = tanOf(theta);
+    const double G = in.gage;
+    StairEndDimensions out;
+    float &d1 = out.dimension[0], &d2 = out.dimension[1], &d3 = out.dimension[2];
+    float &d4 = out.dimension[3], &d5 = out.dimension[4], &d6 = out.dimension[5];
+
+    if (detail == 1 || detail == 2) {
+        // Square cut at the bottom: a vertical end on a horizontal seat.
+        const float P = Single(in.A - in.B * t);
+        d1 = Single(P * s + Divide(in.B, c));
+        d2 = Single(P * s + G * t);
+        d3 = Single(Divide(d2, s));
+    } else {
+        // Dog-leg at the bottom: a horizontal piece joined on the half bevel.
+        d2 = Single(in.B * std::tan(static_cast<double>(theta) / 2));
+        d1 = Single(Divide(in.A, s) + Divide(G, t) + d2);
+        d3 = Single(Divide(in.A, t) + Divide(G, s));
+    }
+
+    if (detail == 1 || detail == 3) {
+        // Square cut at the top.
+        const float Q = Single((in.D - Divide(in.C, t)) * c);
+        d4 = Single(Divide(in.C, s) + Q);
+        d5 = Single(Divide(G, t) + Q);
+        d6 = Single(std::fabs(in.D - Divide(d5, c)));
+        out.count = 6;
+    } else {
+        // Dog-leg at the top.
+        d4 = Single(Divide(in.C, s) - Divide(G, t));
+        d5 = Single(Divide(in.C, t) - Divide(G, s));
+        out.count = 5;
+    }
+    return out;
+}
+
+float StringerLength(float nosingLength, float roundedDimension1, float roundedDimension4)
+{
+    return Single((static_cast<double>(nosingLength) + roundedDimension1) + roundedDimension4);
+}
+
+GratingHoles GratingTreadHoles(float theta, float gage, float A, float B, float C)
+{
+    const double s = sinOf(theta), c = cosOf(theta);
+    GratingHoles holes;
+    holes.dimension1 = Single(C * c + A * s + gage);
+    holes.dimension2 = Single(B * s);
+    holes.dimension3 = Single(B * c);
+    holes.offset = Single(C * s - A * c);
+    return holes;
+}
+
+float HandrailStubCorrection(float theta, float gage)
+{
+    return Single(StubToPostCentre - (gage + PostPlate) * tanOf(theta));
+}
+
+float HandrailStubDimension(float theta, float nosingToPost, float dimension1, float gage)
+{
+    const float K = HandrailStubCorrection(theta, gage);
+    return Single(Divide(nosingToPost, cosOf(theta)) + dimension1 - K);
+}
+
+int DetailRunReportLines(int detail)
+{
+    switch (detail) {
+    case 1: return 16;
+    case 2: return 15;
+    case 3: return 17;
+    case 4: return 15;
+    case 5: return 12;
+    case 6: return 6;
+    default: return 0;
+    }
+}

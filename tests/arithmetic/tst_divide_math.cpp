@@ -1,0 +1,153 @@
+#include <QtTest>
+
+#include "arithmetic/divide_math.h"
+#include "core/module1.h"
+
+// Reading the multiply or divide window's boxes, and the multiply tool's total, without the
+// window: the refusals are the window's own two messages.
+
+class TestDivideMath : public QObject {
+    Q_OBJECT
+private slots:
+    void spaceCounts_data();
+    void spaceCounts();
+    void dimensions_data();
+    void dimensions();
+    void refusalsAreTheWindowsOwnMessages();
+    void spacesTotal_data();
+    void spacesTotal();
+    void toolLines_data();
+    void toolLines();
+};
+
+void TestDivideMath::spaceCounts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("count");   // 0: refused with the NO. SPACES message
+    QTest::newRow("3") << "3" << 3;
+    QTest::newRow("blanks around it") << " 7 " << 7;
+    QTest::newRow("2.5 to the even 2") << "2.5" << 2;
+    QTest::newRow("3.5 to the even 4") << "3.5" << 4;
+    QTest::newRow("negative count taken") << "-3" << -3;
+    QTest::newRow("largest") << "32767.4" << 32767;
+    QTest::newRow("smallest, half to even") << "-32768.5" << -32768;
+    QTest::newRow("exponent form") << "1e2" << 100;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("rounds to zero") << "0.4" << 0;
+    QTest::newRow("rounds to minus zero") << "-0.5" << 0;
+    QTest::newRow("past 32767 when rounded") << "32767.5" << 0;
+    QTest::newRow("far out of range") << "1e39" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("letters") << "three" << 0;
+}
+
+void TestDivideMath::spaceCounts()
+{
+    QFETCH(QString, box);
+    QFETCH(int, count);
+    if (count == 0) {
+        QVERIFY_THROWS_EXCEPTION(InvalidSpaceCount, ReadSpaceCount(box.toStdString()));
+    } else {
+        QCOMPARE(int(ReadSpaceCount(box.toStdString())), count);
+    }
+}
+
+void TestDivideMath::dimensions_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<float>("feet");
+    QTest::addColumn<QString>("feetInches");
+    QTest::newRow("807.06") << "807.06" << false << 8.614583f << " 8'- 7 3/8";
+    QTest::newRow("1000") << "1000" << false << 10.0f << " 10'- 0";
+    QTest::newRow("negative") << "-203" << false << -2.25f << "- 2'- 3";
+    QTest::newRow("largest entry") << "3276711" << false << 32767.916f << " 32767'- 11";
+    QTest::newRow("feet past 32767 after carrying") << "3276712" << true << 0.0f << "";
+    QTest::newRow("beyond single precision") << "1e39" << true << 0.0f << "";
+    QTest::newRow("empty") << "" << true << 0.0f << "";
+    QTest::newRow("letters") << "8'-7" << true << 0.0f << "";
+}
+
+void TestDivideMath::dimensions()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, refused);
+    QFETCH(float, feet);
+    QFETCH(QString, feetInches);
+    Module1 m;
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(InvalidFeetAndInches, ReadToolDimension(m, box.toStdString()));
+    } else {
+        QCOMPARE(ReadToolDimension(m, box.toStdString()), feet);
+        QCOMPARE(QString::fromStdString(m.FeetInchesText), feetInches);
+    }
+    // Read silently: the answer line is the tool's only report line.
+    QCOMPARE(m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(m.NoReportLine, std::int16_t(0));
+}
+
+void TestDivideMath::refusalsAreTheWindowsOwnMessages()
+{
+    const InvalidFeetAndInches feet;
+    QCOMPARE(feet.prompt(), std::string("Invalid input for FEET and INCHES"));
+    QCOMPARE(feet.title(), std::string(" INVALID INPUT"));
+    QCOMPARE(feet.icon(), MessageIcon::Exclamation);
+    const InvalidSpaceCount spaces;
+    QCOMPARE(spaces.prompt(), std::string("Invalid input for NO. SPACES"));
+    QCOMPARE(spaces.title(), std::string(" INVALID INPUT"));
+    QCOMPARE(spaces.icon(), MessageIcon::Exclamation);
+}
+
+void TestDivideMath::spacesTotal_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<float>("space");
+    QTest::addColumn<float>("total");
+    QTest::newRow("3 x 8'-7 5/16") << 3 << 8.609375f << 25.828125f;
+    QTest::newRow("negative count") << -3 << 8.609375f << -25.828125f;
+    QTest::newRow("largest count and entry") << 32767 << 32767.916f << 1073706300.0f;
+}
+
+void TestDivideMath::spacesTotal()
+{
+    QFETCH(int, count);
+    QFETCH(float, space);
+    QFETCH(float, total);
+    QCOMPARE(SpacesTotal(static_cast<std::int16_t>(count), space), total);
+}
+
+// The two tools end to end on the shared module: reading, then the equal-spaces line.
+void TestDivideMath::toolLines_data()
+{
+    QTest::addColumn<bool>("multiply");
+    QTest::addColumn<QString>("feetBox");
+    QTest::addColumn<QString>("spacesBox");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("807.06 / 3") << false << "807.06" << "3" << " 3-SPACES @ 2'- 10 7/16  (+ 1/16\")  = 8'- 7 3/8";
+    QTest::newRow("1000 / 3") << false << "1000" << "3" << " 3-SPACES @ 3'- 4 = 10'- 0";
+    QTest::newRow("1000 / 7") << false << "1000" << "7" << " 7-SPACES @ 1'- 5 1/8  (+ 1/8\")  = 10'- 0";
+    QTest::newRow("100 / 13, spaces run over") << false << "100" << "13" << " 13-SPACES @ 15/16\"  (- 3/16\")  = 1'- 0";
+    QTest::newRow("1000 / -3") << false << "1000" << "-3" << "-3-SPACES @- 3'- 4 = 10'- 0";
+    QTest::newRow("3 x 807.05") << true << "807.05" << "3" << " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16";
+    QTest::newRow("2.5 x 1000 is 2 spaces") << true << "1000" << "2.5" << " 2-SPACES @ 10'- 0 = 20'- 0";
+    QTest::newRow("-3 x 1000") << true << "1000" << "-3" << "-3-SPACES @ 10'- 0 =- 30'- 0";
+    QTest::newRow("zero dimension") << false << "0" << "3" << " 3-SPACES @\" =\"";
+}
+
+void TestDivideMath::toolLines()
+{
+    QFETCH(bool, multiply);
+    QFETCH(QString, feetBox);
+    QFETCH(QString, spacesBox);
+    QFETCH(QString, line);
+    Module1 m;
+    m.SpaceCount = ReadSpaceCount(spacesBox.toStdString());
+    const float d = ReadToolDimension(m, feetBox.toStdString());
+    m.DivideIntoSpaces(multiply ? SpacesTotal(m.SpaceCount, d) : d, "SPACES");
+    QCOMPARE(QString::fromStdString(m.DimensionLine), line);
+    QCOMPARE(m.ReportLineCount, std::int16_t(1));
+    QCOMPARE(QString::fromStdString(m.ReportLines[0]), line);
+}
+
+QTEST_APPLESS_MAIN(TestDivideMath)
+#include "tst_divide_math.moc"

@@ -1,0 +1,243 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QFontInfo>
+
+#include "arithmetic/frmAdd.h"
+#include "arithmetic/register.h"
+#include "core/faults.h"
+#include "shell/drawn_text.h"
+#include "tests/support/test_shell.h"
+
+// The add or subtract window through its real box and buttons: the tape drawn on the window, the
+// report, and what stays in the box, exactly as the user sees them.
+
+namespace {
+
+const QString Rule15 = QString(24, QLatin1Char(' ')) + QString(15, QLatin1Char('='));
+QString tape(const QString &entry, const QString &total) { return entry.leftJustified(24) + total; }
+// A drawn line: the entry from print column 4, the total from print column 24.
+QString drawn(const QString &entry, const QString &total)
+{
+    return (QString(3, QLatin1Char(' ')) + entry).leftJustified(23) + total;
+}
+QString drawnRule(int length) { return QString(23, QLatin1Char(' ')) + QString(length, QLatin1Char('=')); }
+
+struct Window {
+    TestShell shell;
+    frmAdd *w = nullptr;
+    Window()
+    {
+        registerArithmeticWindows(shell.windows());
+        open();
+    }
+    void open() { w = shell.openAs<frmAdd>(QStringLiteral("frmAdd")); }
+    void enter(const QString &dimension)
+    {
+        type(w, QStringLiteral("txtDim"), dimension);
+        click(w, QStringLiteral("cmdExecute"));
+    }
+    DrawnText *surface() const { return w->findChild<DrawnText *>(); }
+    QStringList lines() const
+    {
+        QStringList all;
+        for (int i = 0; i < surface()->lineCount(); ++i) all << surface()->lineText(i);
+        return all;
+    }
+};
+
+}  // namespace
+
+class TestFrmAdd : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void workedExample();
+    void runs_data();
+    void runs();
+    void clearStartsANewSum();
+    void reopeningStartsANewSum();
+    void enterPressesExecute();
+    void reportFull();
+    void contentsOpensBlankHelp();
+};
+
+void TestFrmAdd::design()
+{
+    Window t;
+    QCOMPARE(t.w->windowTitle(), QStringLiteral("  ADD or SUBTRACT FEET & INCHES"));
+    QCOMPARE(t.w->findChild<QLabel *>("lblDim")->text(), QStringLiteral("DIMENSION ="));
+    QCOMPARE(t.w->findChild<QLabel *>("lblTotal")->text(), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "));
+    QCOMPARE(QFontInfo(box(t.w, "txtDim")->font()).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(box(t.w, "txtDim")->font().pointSizeF(), 15.75);
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));
+    QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
+    // Tab: the box, EXECUTE, CLEAR, MAIN MENU.
+    QCOMPARE(box(t.w, "txtDim")->nextInFocusChain(), button(t.w, "cmdExecute"));
+    QCOMPARE(button(t.w, "cmdExecute")->nextInFocusChain(), button(t.w, "cmdClear"));
+    QCOMPARE(button(t.w, "cmdClear")->nextInFocusChain(), button(t.w, "cmdMenu"));
+
+    // FILE as every calculator, HELP with CONTENTS in place of DATA ENTRY.
+    QCOMPARE(t.w->findChild<QAction *>("mnuFilePrintText")->text(), QStringLiteral("PRINT TEXT"));
+    QCOMPARE(t.w->findChild<QAction *>("mnuFilePrintScreen")->text(), QStringLiteral("PRINT SCREEN"));
+    QCOMPARE(t.w->findChild<QAction *>("mnuHelpContents")->text(), QStringLiteral("&CONTENTS"));
+    QVERIFY(!t.w->findChild<QAction *>("mnuHelpDataEntry"));
+    QVERIFY(!t.w->findChild<QAction *>("mnuFilePrint"));
+}
+
+void TestFrmAdd::workedExample()
+{
+    Window t;
+    for (const char *dimension : {"1000", "507.08", "-203"}) {
+        t.enter(dimension);
+        QCOMPARE(text(t.w, "txtDim"), QString());
+        QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));
+    }
+    t.enter(QString());
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.lines(), (QStringList{
+                            "",
+                            drawn("  10'- 0", "RUNNING TOTAL"),
+                            drawnRule(14),
+                            drawn("+ 5'- 7 1/2", "= 15'- 7 1/2"),
+                            drawn("- 2'- 3", "= 13'- 4 1/2"),
+                            drawnRule(11),
+                            drawn("GRAND TOTAL", "= 13'- 4 1/2"),
+                        }));
+    QCOMPARE(t.shell.report(), (QStringList{
+                                   tape("  10'- 0", "RUNNING TOTAL"),
+                                   Rule15,
+                                   tape("+ 5'- 7 1/2", "= 15'- 7 1/2"),
+                                   tape("- 2'- 3", "= 13'- 4 1/2"),
+                                   Rule15,
+                                   tape("GRAND TOTAL", "= 13'- 4 1/2"),
+                               }));
+    // The tape is drawn in Courier New bold, 14 point, each piece at its print column.
+    const DrawnText::Piece &piece = t.surface()->pieces().at(1);
+    QCOMPARE(piece.column, 24);
+    QCOMPARE(QFontInfo(piece.font).family(), QStringLiteral("Liberation Mono"));
+    QVERIFY(piece.font.bold());
+    QCOMPARE(piece.font.pointSizeF(), 14.0);
+    QCOMPARE(t.w->tape().RunningTotal, 13.375f);
+}
+
+void TestFrmAdd::runs_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("drawnLines");
+    QTest::addColumn<QString>("box");   // afterwards
+
+    QTest::newRow("first entry negative")
+        << QStringList{"-203"} << QStringList{"", drawn(" - 2'- 3", "RUNNING TOTAL"), drawnRule(14)} << "";
+    QTest::newRow("entry of 0: the inch mark, then the grand total")
+        << QStringList{"0"}
+        << QStringList{"", drawn(" \"", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "\"")}
+        << "";
+    QTest::newRow("letters stay in the box, no message")
+        << QStringList{"100", "ten"}
+        << QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "= 1'- 0")}
+        << "ten";
+    QTest::newRow("too many feet stays in the box, no message")
+        << QStringList{"100", "3276800"}
+        << QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "= 1'- 0")}
+        << "3276800";
+    QTest::newRow("grand total right after opening")
+        << QStringList{""} << QStringList{drawnRule(11), drawn("GRAND TOTAL", "")} << "";
+    QTest::newRow("grand total first, then an entry with its sign")
+        << QStringList{"", "100"} << QStringList{drawnRule(11), drawn("GRAND TOTAL", ""), drawn("+ 1'- 0", "= 1'- 0")}
+        << "";
+}
+
+void TestFrmAdd::runs()
+{
+    QFETCH(QStringList, typed);
+    Window t;
+    for (const QString &dimension : typed) t.enter(dimension);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QTEST(t.lines(), "drawnLines");
+    QTEST(text(t.w, "txtDim"), "box");
+}
+
+void TestFrmAdd::clearStartsANewSum()
+{
+    Window t;
+    t.enter("1000");
+    t.enter("507.08");
+    type(t.w, "txtDim", "99");
+    click(t.w, "cmdClear");
+    QCOMPARE(t.surface()->lineCount(), 0);
+    QCOMPARE(text(t.w, "txtDim"), QString());
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));
+    QCOMPARE(t.shell.m.ReportLineCount, std::int16_t(0));
+
+    t.enter("100");
+    t.enter(QString());
+    QCOMPARE(t.lines(), (QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11),
+                                     drawn("GRAND TOTAL", "= 1'- 0")}));
+    QCOMPARE(t.shell.report(), (QStringList{tape("  1'- 0", "RUNNING TOTAL"), Rule15, Rule15,
+                                            tape("GRAND TOTAL", "= 1'- 0")}));
+}
+
+void TestFrmAdd::reopeningStartsANewSum()
+{
+    Window t;
+    t.enter("1000");
+    click(t.w, "cmdMenu");
+    QTRY_VERIFY(!t.shell.windows().find("frmAdd"));
+    t.open();
+    QCOMPARE(t.surface()->lineCount(), 0);
+    QCOMPARE(t.shell.m.ReportLineCount, std::int16_t(0));
+    t.enter("100");
+    t.enter(QString());
+    QCOMPARE(t.shell.report().last(), tape("GRAND TOTAL", "= 1'- 0"));
+}
+
+void TestFrmAdd::enterPressesExecute()
+{
+    Window t;
+    QTest::keyClicks(box(t.w, "txtDim"), "1000");
+    QTest::keyClick(box(t.w, "txtDim"), Qt::Key_Return);
+    QCOMPARE(t.shell.report().first(), tape("  10'- 0", "RUNNING TOTAL"));
+    QCOMPARE(text(t.w, "txtDim"), QString());
+}
+
+// The tape is in the report: with no room for a run's lines the run stops with the report-full
+// message, draws nothing and leaves the sum and the report as they were.
+void TestFrmAdd::reportFull()
+{
+    Window t;
+    t.enter("100");
+    while (t.shell.m.ReportLineCount < 99) t.shell.m.AppendReportLine("earlier");
+    const QStringList before = t.shell.report();
+    const int drawnBefore = t.surface()->lineCount();
+
+    t.enter(QString());   // a grand total needs two lines
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    const ReportFull full;
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QString::fromStdString(full.prompt()));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QString::fromStdString(full.title()));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, full.icon());
+    QCOMPARE(t.shell.report(), before);
+    QCOMPARE(t.surface()->lineCount(), drawnBefore);
+
+    t.enter("200");   // one line still fits
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.report().size(), 100);
+    QCOMPARE(t.shell.report().last(), tape("+ 2'- 0", "= 3'- 0"));
+
+    t.enter("300");
+    QCOMPARE(t.shell.messages.shown.size(), 2);
+    QCOMPARE(text(t.w, "txtDim"), QStringLiteral("300"));   // not taken: still there to see
+    QCOMPARE(t.w->tape().RunningTotal, 3.0f);
+}
+
+void TestFrmAdd::contentsOpensBlankHelp()
+{
+    Window t;
+    t.w->findChild<QAction *>("mnuHelpContents")->trigger();
+    QVERIFY(t.shell.windows().find("frmHelp"));
+    QVERIFY(t.shell.windows().find("frmAdd"));
+}
+
+QTEST_MAIN(TestFrmAdd)
+#include "tst_frmAdd.moc"
