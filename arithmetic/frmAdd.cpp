@@ -29,8 +29,8 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addSpec())
     auto *page = new QGridLayout(body());
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->setColumnStretch(0, 1);
-    page->setColumnStretch(1, 1);
+    page->setColumnStretch(0, 11);
+    page->setColumnStretch(1, 9);
     page->setRowStretch(1, 1);
     surface = new DrawnText(body());
     surface->setObjectName(QStringLiteral("surface"));
@@ -48,21 +48,22 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addSpec())
     const QVector<Row> made = addRows(grid, rows);
     lblDim = made.at(0).label;
     txtDim = made.at(0).box;
-    txtDim->setFixedWidth(210);
+    txtDim->setFixedWidth(190);
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), Frame1);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"), Frame1);
     cmdMenu = makeMenuButton(Frame1);
     int r = 1;
     for (QPushButton *b : {cmdExecute, cmdClear, cmdMenu}) {
-        b->setFixedSize(124, 34);
+        b->setFixedSize(118, 34);
         grid->addWidget(b, r++, 0);
     }
 
-    lblTotal = makeLabel(QStringLiteral("lblTotal"), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "), Frame1);
+    lblTotal = makeLabel(QStringLiteral("lblTotal"), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "),
+                         Frame1);
     lblTotal->setWordWrap(true);
     lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTotal->setFixedWidth(210);
+    lblTotal->setFixedWidth(190);
     QPalette blue = lblTotal->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblTotal->setPalette(blue);
@@ -70,7 +71,7 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addSpec())
 
     // Near the top, its left edge a little right of the window's middle.
     auto *right = new QVBoxLayout;
-    right->setContentsMargins(16, 24, 10, 0);
+    right->setContentsMargins(4, 24, 10, 0);
     right->addWidget(Frame1, 0, Qt::AlignLeft | Qt::AlignTop);
     right->addStretch(1);
     page->addLayout(right, 0, 1, 2, 1);

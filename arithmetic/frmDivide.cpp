@@ -63,6 +63,13 @@ QGridLayout *toolGrid(QFrame *frame, QLabel *title)
     return grid;
 }
 
+// A labelled box of either tool, in the window's box font.
+RowSpec boxRow(const char *label, const char *caption, const char *box)
+{
+    return {QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box),
+            Look::courierBold(14.25)};
+}
+
 // The answer line is long: its box reaches from its label to the frame's right edge.
 void spanAcross(QGridLayout *grid, QLineEdit *answer)
 {
@@ -81,15 +88,14 @@ void placeButtons(QGridLayout *grid, QPushButton *execute, QPushButton *clear)
 
 void frmDivide::buildDivideTool()
 {
-    const QFont boxFont = Look::courierBold(14.25);
     Frame1 = makeFrame(QStringLiteral("Frame1"));
     lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("FEET, INCHES and 16THS. / NO. SPACES."), Frame1);
     QGridLayout *grid = toolGrid(Frame1, lblTitle);
     const QVector<Row> made = addRows(grid,
                                       {
-                                          {QStringLiteral("lblFeet"), QStringLiteral("FEET and INCHES ="), QStringLiteral("txtFeet"), boxFont},
-                                          {QStringLiteral("lblSpaces"), QStringLiteral("NO. SPACES ="), QStringLiteral("txtSpaces"), boxFont},
-                                          {QStringLiteral("lblAnswer"), QStringLiteral("ANSWER ="), QStringLiteral("txtAnswer"), boxFont},
+                                          boxRow("lblFeet", "FEET and INCHES =", "txtFeet"),
+                                          boxRow("lblSpaces", "NO. SPACES =", "txtSpaces"),
+                                          boxRow("lblAnswer", "ANSWER =", "txtAnswer"),
                                       },
                                       1);
     lblFeet = made.at(0).label;
@@ -109,15 +115,14 @@ void frmDivide::buildDivideTool()
 
 void frmDivide::buildMultiplyTool()
 {
-    const QFont boxFont = Look::courierBold(14.25);
     Frame2 = makeFrame(QStringLiteral("Frame2"));
     lblTitle1 = makeLabel(QStringLiteral("lblTitle1"), QStringLiteral("NO. SPACES x FEET, INCHES and 16THS."), Frame2);
     QGridLayout *grid = toolGrid(Frame2, lblTitle1);
     const QVector<Row> made = addRows(grid,
                                       {
-                                          {QStringLiteral("lblSpaces1"), QStringLiteral("NO. SPACES ="), QStringLiteral("txtSpaces1"), boxFont},
-                                          {QStringLiteral("lblFeet1"), QStringLiteral("FEET and INCHES ="), QStringLiteral("txtFeet1"), boxFont},
-                                          {QStringLiteral("lblAnswer1"), QStringLiteral("ANSWER ="), QStringLiteral("txtAnswer1"), boxFont},
+                                          boxRow("lblSpaces1", "NO. SPACES =", "txtSpaces1"),
+                                          boxRow("lblFeet1", "FEET and INCHES =", "txtFeet1"),
+                                          boxRow("lblAnswer1", "ANSWER =", "txtAnswer1"),
                                       },
                                       1);
     lblSpaces1 = made.at(0).label;
@@ -135,7 +140,7 @@ void frmDivide::buildMultiplyTool()
     placeButtons(grid, cmdExecute1, cmdClear1);
     cmdMenu = makeMenuButton(Frame2);
     cmdMenu->setFixedSize(140, 34);
-    grid->addWidget(cmdMenu, 0, 4, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(cmdMenu, 0, 2, 1, 3, Qt::AlignRight | Qt::AlignTop);
 }
 
 // The menu's choice orders the tools: the multiply tool's boxes ahead of everything for 2, the
@@ -146,7 +151,7 @@ void frmDivide::setUpTools()
                          txtAnswer, txtAnswer1, cmdExecute1, cmdClear1, cmdMenu};
     QWidget *multiplyFirst[] = {txtSpaces1, txtFeet1,   txtFeet,    txtSpaces,   cmdExecute, cmdClear,
                                 txtAnswer,  txtAnswer1, cmdExecute1, cmdClear1, cmdMenu};
-    QWidget **order = m().SpaceCount == 2 ? design : design; (void)multiplyFirst;
+    QWidget **order = m().SpaceCount == 2 ? multiplyFirst : design;
     for (std::size_t i = 1; i < std::size(design); ++i) setTabOrder(order[i - 1], order[i]);
     order[0]->setFocus();
 

@@ -28,8 +28,8 @@ void entry(Module1 &m, float typed, const std::string &what)
     try {
         value = m.ParseFeetInches(typed, " ENTRY");
     } catch (const EntryOutOfRange &) {
-        // The smallest entry that carries past 32767 feet is 32762 feet 66 99/16 inches.
-        FUZZ_CHECK(!std::isfinite(typed) || std::fabs(typed) >= 3276266.9f, what);
+        // The smallest entry that carries past 32767 feet is 32760 feet 96 inches.
+        FUZZ_CHECK(!std::isfinite(typed) || std::fabs(typed) >= 3276096.0f, what);
         return;
     }
     FUZZ_CHECK(std::fabs(value) < 32768.0f, what);

@@ -275,9 +275,6 @@ void frmHip::Execute()
     const int caseNumber = mm.CaseNumber;
     if (caseNumber < 1 || caseNumber > 4)
         throw CalcFault("HIGHLIGHT 1, 2, 3, or 4", " SELECT CASE NUMBER !", MessageIcon::Exclamation);
-    // A run is written whole or not at all: with too little room left it stops before its first line.
-    if (mm.ReportLineCount + HipRunReportLines(caseNumber) > ReportCapacity) throw ReportFull();
-
     mm.ReportHeading = "HIP AND VALLEY CASE #" + NumberText(caseNumber);
     mm.AddReportHeading();
 
@@ -302,6 +299,9 @@ void frmHip::Execute()
     // Every solution is worked out before the first is shown, so a roof that cannot be framed
     // is refused before the window or the report show any part of it.
     const std::vector<HipSolution> run = PlanHipRun(caseNumber, S, SS, E, RISE);
+    // The solutions go into the report whole or not at all: with too little room left for all
+    // of them the run stops here, as it would at a faulty input.
+    if (mm.ReportLineCount + HipSolutionReportLines(caseNumber) > ReportCapacity) throw ReportFull();
 
     mm.HipC6Sum = 0;
     lblD->setText(QStringLiteral("D ="));

@@ -252,13 +252,13 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
     return run;
 }
 
-int HipRunReportLines(int caseNumber)
+int HipSolutionReportLines(int caseNumber)
 {
     switch (caseNumber) {
-    case 1: return 3 + 2 + (3 + 14);
-    case 2: return 3 + 3 + (3 + 11) + (3 + 14);
-    case 3: return 3 + 3 + (3 + 14) + (3 + 14);
-    case 4: return 3 + 4 + 2 * ((3 + 11) + (3 + 14));
+    case 1: return 3 + 14;
+    case 2: return (3 + 11) + (3 + 14);
+    case 3: return (3 + 14) + (3 + 14);
+    case 4: return 2 * ((3 + 11) + (3 + 14));
     default: return 0;
     }
 }

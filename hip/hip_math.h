@@ -104,8 +104,9 @@ struct HipSolution {
 // Throws a HipRefusal (or the codec's ValueTooLarge).
 std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, float rise);
 
-// Report lines of one complete run of a case: 22, 37, 40 or 69.
-int HipRunReportLines(int caseNumber);
+// Report lines of the solutions of a case, each with its heading block: 17, 31, 34 or 62 (the
+// whole run adds the case heading block and the inputs: 22, 37, 40 or 69 lines).
+int HipSolutionReportLines(int caseNumber);
 
 // ---- The solver: boxes and report ---------------------------------------------------------
 

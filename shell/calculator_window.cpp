@@ -6,16 +6,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "shell/look.h"
 #include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
-
-
 
 CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &spec)
     : QMainWindow(nullptr), context_(context), spec_(spec)
@@ -27,10 +23,7 @@ CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &sp
 
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("body"));
-    body_->setAutoFillBackground(true);
-    QPalette palette = body_->palette();
-    palette.setColor(QPalette::Window, Look::lightCyan());
-    body_->setPalette(palette);
+    paintBackground(body_, Look::lightCyan());
     // The window's own font: what a label, box or button shows when its design gives it none.
     body_->setFont(Look::arialBold(12));
     setCentralWidget(body_);
@@ -110,10 +103,7 @@ QFrame *CalculatorWindow::makeFrame(const QString &name)
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, Look::frameGrey());
-    frame->setPalette(palette);
+    paintBackground(frame, Look::frameGrey());
     return frame;
 }
 

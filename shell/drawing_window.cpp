@@ -5,6 +5,7 @@
 
 #include "shell/app_context.h"
 #include "shell/look.h"
+#include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
@@ -25,10 +26,7 @@ DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &spec) : QMa
 
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("page"));
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    page->setPalette(palette);
+    paintBackground(page, Qt::white);
     setCentralWidget(page);
 
     // The picture at its own size from the top-left corner, not scaled: a picture larger than the

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,17 @@ void frmMenu::choose(int index)
     if (index == 12) context_.m.SpaceCount = 3;
     if (!windows.show(windows.menuOptionWindow(index))) return;
     WindowManager::closeQuietly(this);
+}
+
+void frmMenu::keyPressEvent(QKeyEvent *event)
+{
+    // The menu has no default button; Enter presses E&XIT only while it has the focus.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cmdExit->hasFocus()) {
+        cmdExit->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmMenu::closeEvent(QCloseEvent *event)

@@ -23,6 +23,7 @@ public:
     void choose(int index);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

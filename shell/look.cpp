@@ -8,7 +8,14 @@ namespace Look {
 
 QFont font(const QString &family, double pointSize, bool bold, bool underline)
 {
-    QFont f(family);
+    // A face name such as "Arial Bold" is no family: the fonts would quietly fall back to
+    // another, proportional face. The family and the bold weight are what is meant.
+    QString name = family;
+    if (name.endsWith(QLatin1String(" Bold"), Qt::CaseInsensitive)) {
+        name.chop(5);
+        bold = true;
+    }
+    QFont f(name);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setUnderline(underline);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMainWindow>
 
 #include "shell/app_context.h"
 #include "shell/frmAbout.h"
@@ -77,7 +78,11 @@ void tell(AppContext &context, const CalcFault &fault)
 void PrintWindowImage(AppContext &context, QWidget *window)
 {
     if (!window) return;
-    const QImage image = window->grab().toImage();
+    // The window's inner area as it looks now, drawn text and all; the menu bar is not part of it.
+    QRect area = window->rect();
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
+        area = main->centralWidget()->geometry();
+    const QImage image = window->grab(area).toImage();
     try {
         context.printer.printImage(image, window->windowTitle().trimmed());
     } catch (const CalcFault &fault) {

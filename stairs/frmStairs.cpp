@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/faults.h"
 #include "core/module1.h"
@@ -69,6 +70,10 @@ frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsSpec
 
     QFrame *frame1 = findChild<QFrame *>(QStringLiteral("Frame1"));
     QFrame *frame2 = findChild<QFrame *>(QStringLiteral("Frame2"));
+    // One above the other, the two frames one width.
+    const int frameWidth = std::max(frame1->sizeHint().width(), frame2->sizeHint().width());
+    frame1->setMinimumWidth(frameWidth);
+    frame2->setMinimumWidth(frameWidth);
     auto *page = new QVBoxLayout(body());
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(8);
@@ -122,6 +127,7 @@ void frmStairs::buildStairFrame()
         grid->addWidget(rows.at(i).box, i, 1, Qt::AlignLeft);
     }
     grid->setColumnMinimumWidth(1, WideBox);
+    grid->setColumnStretch(1, 1);
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
@@ -131,8 +137,9 @@ void frmStairs::buildStairFrame()
         b->setFixedSize(112, 32);
         buttons->addWidget(b);
     }
-    grid->setColumnMinimumWidth(2, 8);
-    grid->addLayout(buttons, 0, 3, 2, 1, Qt::AlignTop | Qt::AlignRight);
+    // Side by side at the top right, beside the short height box, where the wide result lines
+    // below leave room.
+    grid->addLayout(buttons, 0, 1, Qt::AlignTop | Qt::AlignRight);
 
     for (QWidget *w : {static_cast<QWidget *>(lblBase), static_cast<QWidget *>(txtBase),
                        static_cast<QWidget *>(lblBevel), static_cast<QWidget *>(txtBevel),

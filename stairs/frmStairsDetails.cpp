@@ -35,15 +35,21 @@ void frmStairs::buildDetailFrame()
 
     const QFont boxFont = Look::arialBold(12);
     auto makeRow = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&box,
-                       const char *boxName, int row, int column, int span, int width) {
+                       const char *boxName, int row, int column, int span) {
         label = makeLabel(QString::fromLatin1(labelName), QString::fromLatin1(caption), frame);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box = new QLineEdit(frame);
         box->setObjectName(QString::fromLatin1(boxName));
         box->setFont(boxFont);
-        box->setFixedSize(width, BoxHeight);
         grid->addWidget(label, row, column);
-        grid->addWidget(box, row, column + 1, 1, span, Qt::AlignLeft);
+        if (span == 1) {
+            box->setFixedSize(DetailBox, BoxHeight);
+            grid->addWidget(box, row, column + 1, Qt::AlignLeft);
+        } else {
+            // A wide box runs on to the right edge of the last column.
+            box->setFixedHeight(BoxHeight);
+            grid->addWidget(box, row, column + 1, 1, span);
+        }
         keepPlaceWhenHidden(label);
         keepPlaceWhenHidden(box);
     };
@@ -88,21 +94,20 @@ void frmStairs::buildDetailFrame()
     grid->addWidget(lblDetail, 1, 0);
     grid->addWidget(List1, 1, 1, 1, 3, Qt::AlignLeft);
 
-    makeRow(lblGage, "lblGage", "GAGE =", txtGage, "txtGage", 2, 0, 1, DetailBox);
-    makeRow(lblA, "lblA", "A =", txtA, "txtA", 3, 0, 1, DetailBox);
-    makeRow(lblB, "lblB", "B =", txtB, "txtB", 4, 0, 1, DetailBox);
-    makeRow(lblC, "lblC", "C =", txtC, "txtC", 5, 0, 1, DetailBox);
-    makeRow(lblD, "lblD", "D =", txtD, "txtD", 6, 0, 1, DetailBox);
-    makeRow(lbl1, "lbl1", "1 =", txt1, "txt1", 2, 2, 1, DetailBox);
-    makeRow(lbl2, "lbl2", "2 =", txt2, "txt2", 3, 2, 1, DetailBox);
-    makeRow(lbl3, "lbl3", "3 =", txt3, "txt3", 4, 2, 1, DetailBox);
-    makeRow(lbl4, "lbl4", "4 =", txt4, "txt4", 2, 4, 1, DetailBox);
-    makeRow(lbl5, "lbl5", "5 =", txt5, "txt5", 3, 4, 1, DetailBox);
-    makeRow(lbl6, "lbl6", "6 =", txt6, "txt6", 4, 4, 1, DetailBox);
+    makeRow(lblGage, "lblGage", "GAGE =", txtGage, "txtGage", 2, 0, 1);
+    makeRow(lblA, "lblA", "A =", txtA, "txtA", 3, 0, 1);
+    makeRow(lblB, "lblB", "B =", txtB, "txtB", 4, 0, 1);
+    makeRow(lblC, "lblC", "C =", txtC, "txtC", 5, 0, 1);
+    makeRow(lblD, "lblD", "D =", txtD, "txtD", 6, 0, 1);
+    makeRow(lbl1, "lbl1", "1 =", txt1, "txt1", 2, 2, 1);
+    makeRow(lbl2, "lbl2", "2 =", txt2, "txt2", 3, 2, 1);
+    makeRow(lbl3, "lbl3", "3 =", txt3, "txt3", 4, 2, 1);
+    makeRow(lbl4, "lbl4", "4 =", txt4, "txt4", 2, 4, 1);
+    makeRow(lbl5, "lbl5", "5 =", txt5, "txt5", 3, 4, 1);
+    makeRow(lbl6, "lbl6", "6 =", txt6, "txt6", 4, 4, 1);
     // The half bevel and the stringer length run on across the right column.
-    const int wide = 2 * DetailBox + grid->horizontalSpacing() + QFontMetrics(boxFont).horizontalAdvance(QStringLiteral("6 = ")) + 8;
-    makeRow(lblBevel2, "lblBevel2", "BEVEL / 2 =", txtBevel2, "txtBevel2", 5, 2, 3, wide);
-    makeRow(lblLength, "lblLength", "STRINGER =", txtLength, "txtLength", 6, 2, 3, wide);
+    makeRow(lblBevel2, "lblBevel2", "BEVEL / 2 =", txtBevel2, "txtBevel2", 5, 2, 3);
+    makeRow(lblLength, "lblLength", "STRINGER =", txtLength, "txtLength", 6, 2, 3);
     // The captions that details 5 and 6 give these labels must fit without moving the boxes.
     const int labelWidth = QFontMetrics(lblBevel2->font()).horizontalAdvance(QStringLiteral("NOSE TO C.L.=  "));
     grid->setColumnMinimumWidth(2, labelWidth);

@@ -60,6 +60,7 @@ private slots:
     void enterPressesExecute();
     void reportFull();
     void contentsOpensBlankHelp();
+    void printScreenShowsTheTape();
 };
 
 void TestFrmAdd::design()
@@ -237,6 +238,26 @@ void TestFrmAdd::contentsOpensBlankHelp()
     t.w->findChild<QAction *>("mnuHelpContents")->trigger();
     QVERIFY(t.shell.windows().find("frmHelp"));
     QVERIFY(t.shell.windows().find("frmAdd"));
+}
+
+// The tape is kept on the window, so it survives being covered and is part of PRINT SCREEN.
+void TestFrmAdd::printScreenShowsTheTape()
+{
+    Window t;
+    QAction *printScreen = t.w->findChild<QAction *>("mnuFilePrintScreen");
+    printScreen->trigger();
+    t.enter("1000");
+    t.enter(QString());
+    printScreen->trigger();
+    click(t.w, "cmdClear");
+    printScreen->trigger();
+    QCOMPARE(t.shell.printer.images.size(), size_t(3));
+    // The left part of the window, clear of the frame, where the tape is drawn.
+    const QRect area(t.surface()->mapTo(t.w, QPoint(0, 0)), QSize(t.w->Frame1->x(), t.surface()->height()));
+    QVERIFY(!area.isEmpty());
+    const QImage blank = t.shell.printer.images.at(0).image.copy(area);
+    QVERIFY(t.shell.printer.images.at(1).image.copy(area) != blank);
+    QVERIFY(t.shell.printer.images.at(2).image.copy(area) == blank);
 }
 
 QTEST_MAIN(TestFrmAdd)

@@ -183,6 +183,7 @@ void TestCodec::parseEntryOutOfRange_data()
     QTest::newRow("32768 feet") << 3276800.0f;
     QTest::newRow("32767'- 12 carries over") << 3276712.0f;
     QTest::newRow("sixteenths carry over") << 3276711.75f;
+    QTest::newRow("32760 feet 96 inches") << 3276096.0f;
     QTest::newRow("negative") << -3276800.0f;
     QTest::newRow("1E+30") << 1.0e30f;
     QTest::newRow("largest single") << 3.4028235e38f;
@@ -236,6 +237,9 @@ void TestCodec::feetAtTheLimits()
     m.ParseFeetInches(3276711.0f, "");
     QCOMPARE(q(m.FeetInchesText), QStringLiteral(" 32767'- 11"));
     QCOMPARE(q(m.DecimalText), QStringLiteral(" 32767.92"));
+
+    m.ParseFeetInches(3276095.0f, "");   // 32760 feet and 95 inches
+    QCOMPARE(q(m.FeetInchesText), QStringLiteral(" 32767'- 11"));
 
     m.FormatFeetInches(2147483520.0f, "");   // the largest single below 2^31
     QCOMPARE(q(m.FeetInchesText), QStringLiteral(" 2147483520'- 0"));

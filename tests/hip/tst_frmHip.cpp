@@ -21,18 +21,17 @@ const QString Q = QStringLiteral("\"");   // the inch mark
 
 // What the window showed while a message box was up.
 struct Snapshot {
-    QString prompt, title, lblD, lblC6, lblTitle, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope;
+    QString lblD, lblC6, lblTitle, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope;
 };
 
-// The message seam of a whole program whose boxes also note what the hip window shows behind them.
-class WatchingMessages : public MessageSeam {
+// The recording message seam, which also notes what the hip window shows behind each box. A
+// whole program of its own is built around it, since the shell's TestShell keeps its recorder.
+class WatchingMessages : public RecordingMessages {
 public:
     void show(MessageIcon icon, const QString &prompt, const QString &title) override
     {
-        icons.append(icon);
+        RecordingMessages::show(icon, prompt, title);
         Snapshot s;
-        s.prompt = prompt;
-        s.title = title;
         if (window) {
             s.lblD = window->findChild<QLabel *>("lblD")->text();
             s.lblC6 = window->findChild<QLabel *>("lblC6")->text();
@@ -44,11 +43,10 @@ public:
             s.txtC8 = text(window, "txtC8");
             s.txtSlope = text(window, "txtSlope");
         }
-        shown.append(s);
+        behind.append(s);
     }
     QWidget *window = nullptr;
-    QVector<MessageIcon> icons;
-    QVector<Snapshot> shown;
+    QVector<Snapshot> behind;
 };
 
 struct WatchedProgram {
@@ -247,10 +245,11 @@ void HipWindow::runs()
 
     QCOMPARE(p.messages.shown.size(), prompts.size());
     for (int i = 0; i < prompts.size(); ++i) {
-        const Snapshot &s = p.messages.shown[i];
-        QCOMPARE(p.messages.icons[i], MessageIcon::Information);
-        QCOMPARE(s.title, QStringLiteral(" NEXT SOLUTION"));
-        QCOMPARE(s.prompt, "VIEW NEXT SOLUTION !\n" + prompts[i]);
+        const RecordingMessages::Shown &box = p.messages.shown[i];
+        const Snapshot &s = p.messages.behind[i];
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.title, QStringLiteral(" NEXT SOLUTION"));
+        QCOMPARE(box.prompt, "VIEW NEXT SOLUTION !\n" + prompts[i]);
         // Behind the box the window still shows the solution before it.
         QCOMPARE(s.lblD + " " + s.lblC6, behindCaptions[i]);
         QCOMPARE(s.txtC8, behindC8[i]);
@@ -274,7 +273,7 @@ void HipWindow::runs()
     // The title names the solution shown, as its heading in the report does.
     QCOMPARE(caption(w, "lblTitle"), "SOLUTION FOR " + last[0].chopped(2) + " IN PLAN");
     for (int i = 0; i < prompts.size(); ++i)
-        QCOMPARE(p.messages.shown[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
+        QCOMPARE(p.messages.behind[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
 }
 
 // Every line of a run by its label, in the order of the worksheet: 22, 37, 40 and 69 lines.
@@ -572,10 +571,11 @@ void HipWindow::refusalLeavesWindowAsItWas()
     QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("ANGLE E must be between -90 and 90 Degrees !"));
     QCOMPARE(shell.messages.shown.last().title, QStringLiteral(" ANGLE E NOT BETWEEN -90 AND 90 DEGREES"));
     QCOMPARE(shell.m.ReportLineCount, std::int16_t(5 + 6));
-    QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + "         90");
+    QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + QString(9, QLatin1Char(' ')) + " 90");
 }
 
-// A second case-4 run would pass the 100th line: it is stopped before its first line.
+// A second case-4 run would pass the 100th line: it stops after its inputs, as at a faulty
+// one, and no part of a solution is written.
 void HipWindow::fullReportKeepsItsLines()
 {
     TestShell shell;
@@ -586,24 +586,35 @@ void HipWindow::fullReportKeepsItsLines()
     click(w, "cmdExecute");
     const QStringList before = shell.report();
     const QString slope = text(w, "txtSlope");
+    const QString title = caption(w, "lblTitle");
+
+    // Pressed again as it stands, the run stops at ANGLE S, which holds its angle line.
+    click(w, "cmdExecute");
+    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("Invalid Input for ANGLE S !"));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(72));
+
     enter(w, "30", "1000", "45", "40");
     click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.size(), 3 + 1);
+    QCOMPARE(shell.messages.shown.size(), 3 + 2);
     const ReportFull full;
     QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
     QCOMPARE(shell.messages.shown.last().icon, full.icon());
-    QCOMPARE(shell.report(), before);
+    const QStringList after = shell.report();
+    QCOMPARE(after.size(), 72 + 7);
+    QCOMPARE(after.mid(0, 69), before);
+    QCOMPARE(after[73], QStringLiteral("HIP AND VALLEY CASE # 4"));
+    QCOMPARE(labelOf(after.last()), QStringLiteral(" ANGLE E"));
     QCOMPARE(text(w, "txtSlope"), slope);
-    QCOMPARE(text(w, "txtAngleE"), QStringLiteral("40"));   // not read
+    QCOMPARE(caption(w, "lblTitle"), title);
 
-    // Four case-1 runs fit (88 lines); the fifth is refused.
+    // Four case-1 runs fit (88 lines); the fifth stops after its inputs.
     click(w, "cmdClear");
     pick(w, 1);
     for (int run = 0; run < 5; ++run) {
         enter(w, "30", "1000");
         click(w, "cmdExecute");
     }
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(88));
+    QCOMPARE(shell.m.ReportLineCount, std::int16_t(88 + 5));
     QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
 }
 

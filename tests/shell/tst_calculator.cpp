@@ -239,7 +239,6 @@ private slots:
         window->list->setCurrentRow(1);
         QTest::keyClick(window->list, Qt::Key_Return);   // from a list box too
         QCOMPARE(shell.context.kept<TrialKept>().executions, 3);
-        shell.context.kept<TrialKept>().executions = 2;
 
         // Moved at run time: Enter follows, and the default frame moves with it.
         window->setDefaultButton(window->cmdClear);
@@ -247,12 +246,12 @@ private slots:
         QVERIFY(!window->cmdExecute->isDefault());
         QTest::keyClick(box(window, "txtRise"), Qt::Key_Return);
         QCOMPARE(window->clears, 1);
-        QCOMPARE(shell.context.kept<TrialKept>().executions, 2);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 3);
 
         // A button with the focus takes Enter itself.
         window->cmdExecute->setFocus();
         QTest::keyClick(window->cmdExecute, Qt::Key_Return);
-        QCOMPARE(shell.context.kept<TrialKept>().executions, 3);
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 4);
         QCOMPARE(window->clears, 1);
 
         // A disabled default button is not pressed.
@@ -401,13 +400,13 @@ private slots:
 
         action(window, "mnuFilePrintScreen")->trigger();
         QCOMPARE(shell.printer.images.size(), size_t(1));
-        QCOMPARE(shell.printer.images[0].image.size(), window->grab().size());
+        QCOMPARE(shell.printer.images[0].image.size(), qobject_cast<QMainWindow *>(window)->centralWidget()->size());
 
         action(window, "mnuDrawingsDetail2")->trigger();
         QWidget *drawing = shell.windows().find("frmTrial2");
         action(drawing, "mnuPrint")->trigger();
         QCOMPARE(shell.printer.images.size(), size_t(2));
-        QCOMPARE(shell.printer.images[1].image.size(), drawing->grab().size());
+        QCOMPARE(shell.printer.images[1].image.size(), qobject_cast<QMainWindow *>(drawing)->centralWidget()->size());
         QCOMPARE(shell.messages.shown.size(), 0);
     }
 

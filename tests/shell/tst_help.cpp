@@ -176,8 +176,9 @@ private slots:
         help->Help();
         help->findChild<QAction *>("mnuFilePrintscreen")->trigger();
         QCOMPARE(shell.printer.images.size(), size_t(2));
-        const QImage blank = shell.printer.images[0].image.copy(help->centralWidget()->geometry());
-        const QImage page = shell.printer.images[1].image.copy(help->centralWidget()->geometry());
+        const QImage blank = shell.printer.images[0].image;
+        const QImage page = shell.printer.images[1].image;
+        QCOMPARE(page.size(), help->centralWidget()->size());
         QCOMPARE(inkPixels(blank, Qt::white), 0);
         QVERIFY(inkPixels(page, Qt::white) > 1000);
     }
@@ -207,6 +208,16 @@ private slots:
         text.clear();
         QCOMPARE(text.lineCount(), 0);
         QVERIFY(text.pieces().isEmpty());
+    }
+
+    void faceNamesBecomeFamilyAndWeight()
+    {
+        // "Courier New Bold" as a family would be a proportional fallback face.
+        const QFont f = Look::font(QStringLiteral("Courier New Bold"), 14, false);
+        QCOMPARE(f.family(), QStringLiteral("Courier New"));
+        QVERIFY(f.bold());
+        QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(QFontInfo(f).fixedPitch());
     }
 
     void aboutWindow()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -233,6 +234,7 @@ private slots:
         QTest::newRow("E&XIT button") << "cmdExit";
         QTest::newRow("FILE E&XIT") << "mnuFileExit";
         QTest::newRow("title-bar close") << "close";
+        QTest::newRow("Enter on the focused E&XIT button") << "enter";
     }
     void exitEndsProgram()
     {
@@ -243,7 +245,14 @@ private slots:
             click(menu, how);
         else if (how == "mnuFileExit")
             menu->findChild<QAction *>(how)->trigger();
-        else
+        else if (how == "enter") {
+            menu->optMenu[9]->setEnabled(true);
+            menu->optMenu[9]->setFocus();
+            QTest::keyClick(menu->optMenu[9], Qt::Key_Return);   // nothing: the menu has no default button
+            QCOMPARE(shell.programEnd.ended, 0);
+            menu->cmdExit->setFocus();
+            QTest::keyClick(menu->cmdExit, Qt::Key_Return);
+        } else
             menu->close();
         QCOMPARE(shell.programEnd.ended, 1);
         QCOMPARE(shell.messages.shown.size(), 0);
@@ -261,7 +270,7 @@ private slots:
         QVERIFY(!help->isMaximized());
         menu->findChild<QAction *>(QStringLiteral("mnuFilePrint"))->trigger();
         QCOMPARE(shell.printer.images.size(), size_t(1));
-        QCOMPARE(shell.printer.images[0].image.size(), menu->grab().size());
+        QCOMPARE(shell.printer.images[0].image.size(), qobject_cast<QMainWindow *>(menu)->centralWidget()->size());
     }
 };
 

@@ -186,6 +186,10 @@ void TestStairsWindow::inputMessages_data()
     QTest::newRow("tread width 0") << "1000" << "16" << "0"
                                    << "Invalid Input for TREAD WIDTH !\r\nTREAD WIDTH can not be 0."
                                    << " INVALID INPUT FOR TREAD WIDTH";
+    QTest::newRow("height past 32767 ft") << "4000000" << "16" << "10"
+                                          << "Entry Out of Range ! A dimension may not pass 32767 feet, and a count "
+                                             "must lie between -32768 and 32767."
+                                          << " ENTRY OUT OF RANGE";
     QTest::newRow("height of 20000 ft") << "2000000" << "16" << "10"
                                         << "Invalid Input for HEIGHT !\r\nHEIGHT must be less than 19113 feet."
                                         << " INVALID INPUT FOR HEIGHT";

@@ -64,6 +64,8 @@ void click(QWidget *window, const QString &buttonName)
         qWarning("No button %s", qPrintable(buttonName));
         return;
     }
+    // As the user would: a hidden or disabled button does not react.
+    if (!b->isVisible()) qWarning("Button %s is not visible", qPrintable(buttonName));
     QTest::mouseClick(b, Qt::LeftButton);
 }
 

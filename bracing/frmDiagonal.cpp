@@ -1,0 +1,250 @@
+#include "bracing/frmDiagonal.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "bracing/diagonal_math.h"
+#include "core/numeric.h"
+#include "shell/look.h"
+
+namespace {
+
+DrawingSpec detailDrawing(int n)
+{
+    const QString number = QString::number(n);
+    return {QStringLiteral("frmDiagonal") + number, QStringLiteral(" DETAIL ") + number, QStringLiteral("DETAIL ") + number,
+            QStringLiteral("mnuDrawingsDetail") + number, QSize(634, 473),
+            QStringLiteral(":/drawings/diagonal_detail%1.svg").arg(n), QSize(640, 480), QStringLiteral("Image1")};
+}
+
+CalculatorSpec diagonalSpec()
+{
+    CalculatorSpec spec;
+    spec.windowName = QStringLiteral("frmDiagonal");
+    spec.caption = QStringLiteral(" DIAGONAL BRACING");
+    spec.printTextName = QStringLiteral("mnuFilePrintText");
+    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
+    spec.printScreenCaption = QStringLiteral("&PRINT SCREEN");
+    spec.drawingsCaption = QStringLiteral("DRAWINGS");
+    spec.drawings = {detailDrawing(1), detailDrawing(2), detailDrawing(3)};
+    return spec;
+}
+
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+RowSpec row(const QString &name, const QString &caption, const QFont &font)
+{
+    return {QStringLiteral("lbl") + name, caption, QStringLiteral("txt") + name, font};
+}
+
+}  // namespace
+
+frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalSpec())
+{
+    body()->setFont(Look::arialBold(14.25));
+    buildFrame();
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    onClick(cmdExecute, [this] { Execute(); });
+    onClick(cmdClear, [this] { ClearAll(); });
+    setDefaultButton(cmdExecute);
+}
+
+void frmDiagonal::buildFrame()
+{
+    const QFont boxFont = Look::courierBold(14.25);
+    QFrame *frame = makeFrame(QStringLiteral("Frame1"));
+    auto *inside = new QVBoxLayout(frame);
+    inside->setSizeConstraint(QLayout::SetFixedSize);
+    inside->setContentsMargins(14, 14, 14, 14);
+    inside->setSpacing(12);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    auto *left = new QGridLayout;
+    auto *right = new QGridLayout;
+    auto *angles = new QGridLayout;
+    for (QGridLayout *grid : {left, right, angles}) {
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(6);
+    }
+    columns->addLayout(left);
+    columns->addLayout(right);
+    inside->addLayout(columns);
+    inside->addLayout(angles);
+
+    lblDetail = makeLabel(QStringLiteral("lblDetail"), QStringLiteral("DETAIL # ="), frame);
+    lblDetail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    List1 = new QListWidget(frame);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(boxFont);
+    List1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One entry high: the three details side by side, so all of them show in the row of a box.
+    List1->setFlow(QListView::LeftToRight);
+    List1->setWrapping(false);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->addWidget(lblDetail, 0, 0);
+    left->addWidget(List1, 0, 1);
+
+    const QVector<Row> inputs = addRows(left,
+                                        {row(QStringLiteral("A"), QStringLiteral("A ="), boxFont),
+                                         row(QStringLiteral("B"), QStringLiteral("B ="), boxFont),
+                                         row(QStringLiteral("C"), QStringLiteral("C ="), boxFont),
+                                         row(QStringLiteral("D"), QStringLiteral("D ="), boxFont),
+                                         row(QStringLiteral("E"), QStringLiteral("E ="), boxFont)},
+                                        1);
+    QVector<RowSpec> lengthRows;
+    for (int i = 1; i <= 9; ++i) lengthRows.append(row(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
+    const QVector<Row> lengths = addRows(right, lengthRows);
+    const QVector<Row> angleRows = addRows(angles,
+                                           {row(QStringLiteral("R1"), QStringLiteral("R1 ="), boxFont),
+                                            row(QStringLiteral("R2"), QStringLiteral("R2 ="), boxFont),
+                                            row(QStringLiteral("R3"), QStringLiteral("R3 ="), boxFont)});
+
+    QLabel **inputLabels[] = {&lblA, &lblB, &lblC, &lblD, &lblE};
+    QLineEdit **inputBoxes[] = {&txtA, &txtB, &txtC, &txtD, &txtE};
+    for (int i = 0; i < inputs.size(); ++i) {
+        *inputLabels[i] = inputs.at(i).label;
+        *inputBoxes[i] = inputs.at(i).box;
+    }
+    QLineEdit **lengthBoxes[] = {&txt1, &txt2, &txt3, &txt4, &txt5, &txt6, &txt7, &txt8, &txt9};
+    for (int i = 0; i < lengths.size(); ++i) *lengthBoxes[i] = lengths.at(i).box;
+    txtR1 = angleRows.at(0).box;
+    txtR2 = angleRows.at(1).box;
+    txtR3 = angleRows.at(2).box;
+
+    // A length box holds a feet-inch text of a few hundred feet with its fraction; an angle box
+    // an angle line, 19 characters of bevel and the degrees.
+    const QFontMetrics metrics(boxFont);
+    const int lengthWidth = metrics.horizontalAdvance(QString(16, QLatin1Char('0'))) + 12;
+    const int angleWidth = metrics.horizontalAdvance(QString(30, QLatin1Char('0'))) + 12;
+    for (const QVector<Row> *rows : {&inputs, &lengths})
+        for (const Row &r : *rows) r.box->setFixedWidth(lengthWidth);
+    for (const Row &r : angleRows) r.box->setFixedWidth(angleWidth);
+    const int boxHeight = txtA->sizeHint().height();
+    List1->setFixedSize(lengthWidth, boxHeight);
+    const int cell = (lengthWidth - 2 * List1->frameWidth()) / 3;
+    for (int i = 0; i < List1->count(); ++i) {
+        List1->item(i)->setTextAlignment(Qt::AlignCenter);
+        List1->item(i)->setSizeHint(QSize(cell, boxHeight - 2 * List1->frameWidth()));
+    }
+
+    // A hidden D or E keeps its place, so nothing below it moves.
+    for (QWidget *w : std::initializer_list<QWidget *>{lblD, txtD, lblE, txtE}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+
+    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
+    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
+    cmdMenu = makeMenuButton(frame);
+    for (QPushButton *b : {cmdExecute, cmdClear, cmdMenu}) b->setFixedSize(150, boxHeight + 4);
+    left->addWidget(cmdExecute, 6, 1, Qt::AlignLeft);
+    left->addWidget(cmdClear, 7, 1, Qt::AlignLeft);
+    left->setRowStretch(8, 1);
+    angles->setColumnStretch(2, 1);
+    inside->addWidget(cmdMenu, 0, Qt::AlignLeft);
+
+    auto *page = new QVBoxLayout(body());
+    page->setContentsMargins(8, 12, 8, 8);
+    page->addWidget(frame, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+
+    QWidget *order[] = {txtA, txtB, txtC, txtD, txtE, cmdExecute, cmdClear, cmdMenu, List1, txt1, txt2, txt3,
+                        txt4, txt5, txt6, txt7, txt8, txt9, txtR1, txtR2, txtR3};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    txtA->setFocus();
+}
+
+void frmDiagonal::List1Click()
+{
+    // Also raised when EXECUTE or CLEAR ALL removes the highlight: the detail held stays.
+    const QList<QListWidgetItem *> picked = List1->selectedItems();
+    if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
+    txtA->setFocus();
+    for (QWidget *w : std::initializer_list<QWidget *>{lblD, lblE, txtD, txtE}) w->setVisible(true);
+    switch (m().CaseNumber) {
+    case 1:
+        m().ReportHeading = "DIAGONAL BRACING DETAIL # 1";
+        for (QWidget *w : std::initializer_list<QWidget *>{lblD, lblE, txtD, txtE}) w->setVisible(false);
+        break;
+    case 2:
+        m().ReportHeading = "DIAGONAL BRACING DETAIL # 2";
+        lblE->setVisible(false);
+        txtE->setVisible(false);
+        break;
+    case 3:
+        m().ReportHeading = "DIAGONAL BRACING DETAIL # 3";
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmDiagonal::readBox(QLineEdit *box, const char *letter, float &value)
+{
+    const std::string typed = box->text().toStdString();
+    if (!IsNumeric(typed)) {
+        showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for %1 !").arg(QLatin1String(letter)),
+                    QStringLiteral(" INVALID INPUT FOR %1").arg(QLatin1String(letter)));
+        box->clear();
+        return false;
+    }
+    value = m().ParseFeetInches(ToSingle(typed), std::string(" ") + letter);
+    box->setText(q(m().FeetInchesText));
+    return true;
+}
+
+void frmDiagonal::showLength(QLineEdit *box, float feet, const char *label)
+{
+    m().FormatFeetInches(feet, label);
+    box->setText(q(m().FeetInchesText));
+}
+
+void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)
+{
+    m().FormatAngleBevel(radians, label);
+    box->setText(q(m().AngleLine));
+}
+
+void frmDiagonal::Execute()
+{
+    List1->clearSelection();
+    m().AddReportHeading();
+
+    const int detail = m().CaseNumber;
+    DiagonalInput in;
+    if (!readBox(txtA, "A", in.A) || !readBox(txtB, "B", in.B) || !readBox(txtC, "C", in.C)) return;
+    if ((detail == 2 || detail == 3) && !readBox(txtD, "D", in.D)) return;
+    if (detail == 3 && !readBox(txtE, "E", in.E)) return;
+    if (!IsDiagonalDetail(detail)) {
+        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"), QStringLiteral(" NO DETAIL # !"));
+        for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE}) box->clear();
+        return;
+    }
+
+    // The pieces of each brace come from the brace rounded to the sixteenth; the boxes and the
+    // report of lengths 1 and 4 show the brace as computed.
+    const DiagonalBracing x = SolveDiagonalBracing(detail, in);
+    if (detail == 1) showLength(txtD, x.D, " D");   // the box is hidden: B + C, not typed
+    showAngle(txtR1, x.R1, "R1");
+    showAngle(txtR2, x.R2, "R2");
+    showAngle(txtR3, x.R3, "R3");
+    QLineEdit *boxes[] = {nullptr, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9};
+    for (int i = 1; i <= 9; ++i) {
+        const std::string label = " " + std::to_string(i);
+        showLength(boxes[i], x.Length[static_cast<std::size_t>(i)], label.c_str());
+    }
+}
+
+void frmDiagonal::ClearAll()
+{
+    List1->clearSelection();
+    txtA->setFocus();
+    for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE, txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7,
+                           txt8, txt9})
+        box->clear();
+    m().ReportLineCount = 0;
+}

@@ -1,0 +1,324 @@
+// The bracing and skewed plate arithmetic alone, checked as the texts the windows show.
+#include <QtTest>
+
+#include "bracing/diagonal_math.h"
+#include "bracing/skew_math.h"
+#include "bracing/vertical_math.h"
+#include "core/faults.h"
+#include "core/module1.h"
+#include "core/number_text.h"
+
+namespace {
+
+// Packed feet-inches as typed, to decimal feet.
+float typed(float packed)
+{
+    Module1 m;
+    m.NoReportLine = 1;
+    return m.ParseFeetInches(packed, "");
+}
+
+QString feetInches(float feet)
+{
+    Module1 m;
+    m.NoReportLine = 1;
+    m.FormatFeetInches(feet, "");
+    return QString::fromStdString(m.FeetInchesText);
+}
+
+QString number(float value) { return QString::fromStdString(NumberText(value)); }
+
+QString degrees(float radians) { return number(RadiansToDegrees(radians)); }
+
+QString bevel(float radians)
+{
+    Module1 m;
+    m.FormatAngleBevel(radians, "");
+    return QString::fromStdString(m.BevelText);
+}
+
+VerticalBraceInput workedBrace()
+{
+    VerticalBraceInput in;
+    in.Rise = typed(1200);
+    in.Base = typed(1600);
+    in.A = typed(6);
+    in.B = typed(8);
+    in.C = typed(3);
+    in.D = typed(1.08f);
+    in.E = typed(9);
+    in.F = typed(6);
+    in.G = typed(8);
+    return in;
+}
+
+DiagonalInput bay(float a, float b, float c, float d = 0, float e = 0)
+{
+    return DiagonalInput{typed(a), typed(b), typed(c), typed(d), typed(e)};
+}
+
+SkewInput plate(float flange, float web1, float web2, float thickness, float k1)
+{
+    return SkewInput{typed(flange) / 2, typed(web1) / 2, typed(web2) / 2, typed(thickness), typed(k1)};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DiagonalInput)
+
+class TestBracingMath : public QObject {
+    Q_OBJECT
+private slots:
+    void verticalWorkedExample_data();
+    void verticalWorkedExample();
+    void verticalEnds();
+    void verticalIncomplete();
+    void verticalTooLarge();
+
+    void diagonal_data();
+    void diagonal();
+    void diagonalRefused_data();
+    void diagonalRefused();
+
+    void skewCategory_data();
+    void skewCategory();
+    void skewResults_data();
+    void skewResults();
+    void skewIncomplete();
+    void skewTooLarge();
+};
+
+void TestBracingMath::verticalWorkedExample_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    const char *texts[] = {" 1'- 6 1/16", " 1'- 9 5/8", " 1'- 3 5/8",  " 1'- 4 1/4",   " 8 1/4\"",
+                           " 1'- 8 1/16", " 1'- 11 1/4", " 1'- 5 1/4", " 1'- 5 7/16", " 9 7/16\"",
+                           " 16'- 9 7/8", " 8'- 5 15/16", " 8'- 3 15/16"};
+    for (int n = 1; n <= 13; ++n) QTest::addRow("dimension %d", n) << n << QString::fromLatin1(texts[n - 1]);
+}
+
+void TestBracingMath::verticalWorkedExample()
+{
+    QFETCH(int, n);
+    const VerticalBrace b = SolveVerticalBrace(workedBrace());
+    QTEST(feetInches(b.Dim[static_cast<std::size_t>(n)]), "text");
+}
+
+void TestBracingMath::verticalEnds()
+{
+    const VerticalBraceInput in = workedBrace();
+    const VerticalBrace b = SolveVerticalBrace(in);
+    QCOMPARE(feetInches(b.Slope), QStringLiteral(" 20'- 0"));
+    QCOMPARE(number(b.Slope), QStringLiteral(" 20"));
+    QCOMPARE(degrees(b.T), QStringLiteral(" 36.8699"));
+    QCOMPARE(bevel(b.T), QStringLiteral(" 9\" to 12\""));
+    // Each end stops where the later of its two corners clears its face.
+    const EndCandidates lower = LowerEndCandidates(in, b.T);
+    QCOMPARE(number(lower.verticalFace), QStringLiteral(" 1.015625"));
+    // 1.5069444 feet exactly; the single sine of the single angle puts it one digit higher.
+    QVERIFY(qAbs(lower.horizontalFace - 1.506944f) < 2e-6f);
+    const EndCandidates upper = UpperEndCandidates(in, b.T);
+    QCOMPARE(number(upper.verticalFace), QStringLiteral(" .921875"));
+    QCOMPARE(number(upper.horizontalFace), QStringLiteral(" 1.673611"));
+    // The holes are laid out from the end distances rounded to the sixteenth.
+    QCOMPARE(number(b.Dim[1]), QStringLiteral(" 1.505208"));
+    QCOMPARE(number(b.Dim[6]), QStringLiteral(" 1.671875"));
+    // 13 is what is left of 11 past the middle.
+    QCOMPARE(b.Dim[13], float(double(b.Dim[11]) - b.Dim[12]));
+
+    // A steep brace: the vertical face decides the lower end.
+    VerticalBraceInput steep = in;
+    steep.Rise = typed(1600);
+    steep.Base = typed(1200);
+    const VerticalBrace s = SolveVerticalBrace(steep);
+    const EndCandidates sl = LowerEndCandidates(steep, s.T);
+    QVERIFY(sl.verticalFace > sl.horizontalFace);
+    QCOMPARE(s.Dim[1], RoundedToSixteenth(sl.verticalFace));
+}
+
+void TestBracingMath::verticalIncomplete()
+{
+    VerticalBraceInput in = workedBrace();
+    QVERIFY(VerticalInputComplete(in));
+    float VerticalBraceInput::*fields[] = {&VerticalBraceInput::Rise, &VerticalBraceInput::Base, &VerticalBraceInput::A,
+                                           &VerticalBraceInput::B,    &VerticalBraceInput::C,    &VerticalBraceInput::D,
+                                           &VerticalBraceInput::E,    &VerticalBraceInput::F,    &VerticalBraceInput::G};
+    for (auto field : fields) {
+        VerticalBraceInput missing = in;
+        missing.*field = 0;
+        QVERIFY(!VerticalInputComplete(missing));
+    }
+    // Nine values of thousands of feet pass single precision's range: not 0, so complete.
+    VerticalBraceInput huge;
+    for (auto field : fields) huge.*field = 30000;
+    QVERIFY(VerticalInputComplete(huge));
+}
+
+void TestBracingMath::verticalTooLarge()
+{
+    // A brace of a sixteenth of base under a rise of thousands of feet: C x tan T is past what a
+    // feet-inch text can hold, so the brace is refused, never shown as a wrong figure.
+    VerticalBraceInput in = workedBrace();
+    in.Rise = typed(3000000);
+    in.Base = typed(0.01f);
+    in.C = typed(3000000);
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveVerticalBrace(in));
+}
+
+void TestBracingMath::diagonal_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<DiagonalInput>("in");
+    QTest::addColumn<QStringList>("angles");   // R1 to R3: degrees, then bevel
+    QTest::addColumn<QStringList>("lengths");  // 1 to 9
+    QTest::addColumn<QString>("one");          // length 1 in decimal feet, as computed
+
+    QTest::newRow("detail 1") << 1 << bay(1000, 1200, 300)
+                              << QStringList{" 39.80557", " 10\" to 12\"", " 33.69007", " 8\" to 12\"", " 73.49564",
+                                             " * 3 9/16\" to 12\""}
+                              << QStringList{" 15'- 7 7/16", " 8'- 8 1/8",  " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8",
+                                             " 10'- 0 3/16", " 4'- 5 5/16", " 6'- 8",       " 5'- 4"}
+                              << " 15.6205";
+    QTest::newRow("detail 2") << 2 << bay(1000, 1200, 300, 1600)
+                              << QStringList{" 37.56859", " 9 1/4\" to 12\"", " 33.69007", " 8\" to 12\"", " 71.25866",
+                                             " * 4 1/16\" to 12\""}
+                              << QStringList{" 16'- 4 13/16", " 9'- 4 7/16",  " 7'- 0 3/8",  " 18'- 0 5/16", " 7'- 8 11/16",
+                                             " 10'- 3 5/8",   " 4'- 3 7/16", " 6'- 5 1/8", " 5'- 6 7/8"}
+                              << " 16.40122";
+    QTest::newRow("detail 3") << 3 << bay(1000, 1200, 300, 1600, 800)
+                              << QStringList{" 37.56859", " 9 1/4\" to 12\"", " 28.07249", " 6 3/8\" to 12\"", " 65.64108",
+                                             " * 5 7/16\" to 12\""}
+                              << QStringList{" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8",  " 17'- 0", " 8'- 0 3/8",
+                                             " 8'- 11 5/8",   " 3'- 9 3/8",  " 7'- 1 1/16", " 4'- 10 15/16"}
+                              << " 16.40122";
+}
+
+void TestBracingMath::diagonal()
+{
+    QFETCH(int, detail);
+    QFETCH(DiagonalInput, in);
+    const DiagonalBracing x = SolveDiagonalBracing(detail, in);
+    QTEST(QStringList({degrees(x.R1), bevel(x.R1), degrees(x.R2), bevel(x.R2), degrees(x.R3), bevel(x.R3)}), "angles");
+    QStringList lengths;
+    for (int i = 1; i <= 9; ++i) lengths << feetInches(x.Length[static_cast<std::size_t>(i)]);
+    QTEST(lengths, "lengths");
+    QTEST(number(x.Length[1]), "one");
+    if (detail == 1) QCOMPARE(feetInches(x.D), QStringLiteral(" 15'- 0"));
+    // The crossing divides the top span: 8 + 9 = B.
+    QCOMPARE(feetInches(float(double(x.Length[8]) + x.Length[9])), QStringLiteral(" 12'- 0"));
+}
+
+void TestBracingMath::diagonalRefused_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<DiagonalInput>("in");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    const QString noCross = QStringLiteral("The braces do not cross !");
+    QTest::newRow("1: B of 0") << 1 << bay(1000, 0, 300) << "B cannot be 0 !" << " INVALID INPUT FOR B";
+    QTest::newRow("1: B + C of 0") << 1 << bay(1000, 1200, -1200) << "B + C cannot be 0 !" << " INVALID INPUT FOR B + C";
+    QTest::newRow("1: A of 0, a flat bay") << 1 << bay(0, 1200, 300) << "A cannot be 0 !" << " INVALID INPUT FOR A";
+    QTest::newRow("1: 2B + C of 0, parallel braces") << 1 << bay(1000, 1200, -2400) << noCross << " BRACES DO NOT CROSS";
+    QTest::newRow("2: D equal to C") << 2 << bay(1000, 1200, 300, 300) << "D cannot equal C !" << " INVALID INPUT FOR D";
+    QTest::newRow("2: B + C of 0") << 2 << bay(1000, 1200, -1200, 1600) << "B + C cannot be 0 !"
+                                   << " INVALID INPUT FOR B + C";
+    QTest::newRow("2: B + D of 0, parallel braces") << 2 << bay(1000, 1200, 300, -1200) << noCross
+                                                    << " BRACES DO NOT CROSS";
+    QTest::newRow("3: D equal to C") << 3 << bay(1000, 1200, 300, 300, 800) << "D cannot equal C !"
+                                     << " INVALID INPUT FOR D";
+    QTest::newRow("3: B + C of 0") << 3 << bay(1000, 1200, -1200, 1600, 800) << "B + C cannot be 0 !"
+                                   << " INVALID INPUT FOR B + C";
+    // (N + B) E + (C + B) A = 0: N + B = 1 ft, E = 15 ft against C + B = -1.5 ft, A = 10 ft.
+    QTest::newRow("3: Q of 0, parallel braces") << 3 << bay(1000, 1200, -1306, -1206, 1500) << noCross
+                                                << " BRACES DO NOT CROSS";
+}
+
+void TestBracingMath::diagonalRefused()
+{
+    QFETCH(int, detail);
+    QFETCH(DiagonalInput, in);
+    try {
+        SolveDiagonalBracing(detail, in);
+        QFAIL("no refusal");
+    } catch (const NoDiagonalBracing &fault) {
+        QTEST(QString::fromStdString(fault.prompt()), "prompt");
+        QTEST(QString::fromStdString(fault.title()), "title");
+        QCOMPARE(fault.icon(), MessageIcon::Critical);
+    }
+}
+
+void TestBracingMath::skewCategory_data()
+{
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<int>("category");
+    const int wp1 = int(SkewCategory::WP1), wp3 = int(SkewCategory::WP3), wp4 = int(SkewCategory::WP4),
+              steep = int(SkewCategory::TooSteep);
+    QTest::newRow("-30") << -30.f << wp1;
+    QTest::newRow("0") << 0.f << wp1;
+    QTest::newRow("30") << 30.f << wp1;
+    QTest::newRow("30.03") << 30.03f << wp1;
+    QTest::newRow("30.04") << 30.04f << wp3;
+    QTest::newRow("45") << 45.f << wp3;
+    QTest::newRow("45.0002") << 45.0002f << wp4;
+    QTest::newRow("70") << 70.f << wp4;
+    QTest::newRow("70.015") << 70.015f << wp4;
+    QTest::newRow("70.016") << 70.016f << steep;
+    QTest::newRow("70.02") << 70.02f << steep;
+    QTest::newRow("71") << 71.f << steep;
+}
+
+void TestBracingMath::skewCategory()
+{
+    QFETCH(float, degrees);
+    QTEST(int(SkewCategoryOf(DegreesToRadians(degrees))), "category");
+}
+
+void TestBracingMath::skewResults_data()
+{
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("30") << 30.f << "WP1 (or WP2) SKEWED PLATE"
+                        << QStringList{" 7 7/16\"", " 7/16\"", " 6 15/16\"", " 4 1/4\"", " 11/16\""};
+    QTest::newRow("40") << 40.f << "WP3 SKEWED PLATE"
+                        << QStringList{" 8 5/16\"", " 5/8\"", " 7 3/4\"", " 4 3/4\"", " 13/16\""};
+    QTest::newRow("60") << 60.f << "WP4 SKEWED PLATE"
+                        << QStringList{" 1'- 0 5/16", " 1 3/16\"", " 11 1/8\"", " 7 1/8\"", " 1 1/4\""};
+    // d5 is 17/32 inch: half a sixteenth, to the even sixteenth.
+    QTest::newRow("0") << 0.f << "WP1 (or WP2) SKEWED PLATE"
+                       << QStringList{" 6 1/4\"", " 1/8\"", " 6 1/8\"", " 3 7/8\"", " 1/2\""};
+}
+
+void TestBracingMath::skewResults()
+{
+    QFETCH(float, degrees);
+    const float a = DegreesToRadians(degrees);
+    QTEST(QString::fromStdString(SkewHeading(SkewCategoryOf(a))), "heading");
+    const std::array<float, 6> d = SolveSkewPlate(a, plate(8, 0.04f, 0.05f, 0.06f, 0.12f));
+    QStringList results;
+    for (int n = 1; n <= 5; ++n) results << feetInches(d[static_cast<std::size_t>(n)]);
+    QTEST(results, "results");
+    QCOMPARE(d[3], float(double(d[1]) - d[2]));
+}
+
+void TestBracingMath::skewIncomplete()
+{
+    QVERIFY(SkewInputComplete(plate(8, 0.04f, 0.05f, 0.06f, 0.12f)));
+    QVERIFY(!SkewInputComplete(plate(8, 0.04f, 0.05f, 0.06f, 0)));
+    QVERIFY(!SkewInputComplete(plate(0, 0.04f, 0.05f, 0.06f, 0.12f)));
+    QVERIFY(SkewInputComplete(plate(-8, 0.04f, 0.05f, 0.06f, 0.12f)));
+}
+
+void TestBracingMath::skewTooLarge()
+{
+    // At -90 degrees the single cosine all but vanishes: a flange of thousands of feet would be
+    // dimensioned past any feet-inch text.
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveSkewPlate(DegreesToRadians(-90), plate(3000000, 1, 1, 1, 1)));
+    // Far below -90 the results are large but can be shown.
+    const std::array<float, 6> d = SolveSkewPlate(DegreesToRadians(-120), plate(8, 0.04f, 0.05f, 0.06f, 0.12f));
+    QVERIFY(d[1] < 0);
+}
+
+QTEST_MAIN(TestBracingMath)
+#include "tst_bracing_math.moc"

@@ -1,0 +1,324 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+
+#include "bracing/frmVertical.h"
+#include "bracing/register.h"
+#include "shell/drawn_text.h"
+#include "tests/support/test_shell.h"
+
+// The vertical bracing window through its real boxes and buttons: the box texts, the lines drawn
+// on the window, the report and the messages exactly as the user sees them.
+
+namespace {
+
+QString dim(const QString &label, const QString &feetInches, const QString &decimal)
+{
+    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
+}
+
+const QStringList Boxes = {"txtRise", "txtBase", "txtA", "txtB", "txtC", "txtD", "txtE", "txtF", "txtG"};
+const QStringList Worked = {"1200", "1600", "6", "8", "3", "1.08", "9", "6", "8"};
+
+const QStringList Heading = {"", "VERTICAL BRACING", "================"};
+const QStringList WorkedInputs = {
+    dim(" RISE", " 12'- 0", " 12"), dim(" BASE", " 16'- 0", " 16"),   dim("    A", " 6\"", " .5"),
+    dim("    B", " 8\"", " .6666667"), dim("    C", " 3\"", " .25"),     dim("    D", " 1 1/2\"", " .125"),
+    dim("    E", " 9\"", " .75"),      dim("    F", " 6\"", " .5"),      dim("    G", " 8\"", " .6666667"),
+};
+const QStringList WorkedResults = {
+    dim("SLOPE", " 20'- 0", " 20"),
+    dim("BEVEL", " 9\" to 12\"", " 36.8699"),
+    dim("    1", " 1'- 6 1/16", " 1.505208"),
+    dim("    2", " 1'- 9 5/8", " 1.804167"),
+    dim("    3", " 1'- 3 5/8", " 1.304167"),
+    dim("    4", " 1'- 4 1/4", " 1.353125"),
+    dim("    5", " 8 1/4\"", " .6864583"),
+    dim("    6", " 1'- 8 1/16", " 1.671875"),
+    dim("    7", " 1'- 11 1/4", " 1.9375"),
+    dim("    8", " 1'- 5 1/4", " 1.4375"),
+    dim("    9", " 1'- 5 7/16", " 1.453125"),
+    dim("   10", " 9 7/16\"", " .7864583"),
+    dim("   11", " 16'- 9 7/8", " 16.82292"),
+    dim("   12", " 8'- 5 15/16", " 8.494792"),
+    dim("   13", " 8'- 3 15/16", " 8.328124"),
+};
+// From tab column 3.
+const QStringList WorkedDrawing = {
+    "",
+    "  VERTICAL BRACING",
+    "",
+    "  SLOPE = 20'- 0",
+    "  BEVEL = 9\" to 12\"",
+    "  ANGLE = 36.8699",
+    "",
+    "      1 = 1'- 6 1/16",
+    "      2 = 1'- 9 5/8",
+    "      3 = 1'- 3 5/8",
+    "      4 = 1'- 4 1/4",
+    "      5 = 8 1/4\"",
+    "      6 = 1'- 8 1/16",
+    "      7 = 1'- 11 1/4",
+    "      8 = 1'- 5 1/4",
+    "      9 = 1'- 5 7/16",
+    "     10 = 9 7/16\"",
+    "     11 = 16'- 9 7/8",
+    "     12 = 8'- 5 15/16",
+    "     13 = 8'- 3 15/16",
+};
+
+struct Window {
+    TestShell shell;
+    frmVertical *w = nullptr;
+    Window()
+    {
+        registerBracingWindows(shell.windows());
+        w = shell.openAs<frmVertical>(QStringLiteral("frmVertical"));
+    }
+    void fill(const QStringList &values)
+    {
+        for (int i = 0; i < Boxes.size(); ++i) type(w, Boxes.at(i), values.at(i));
+    }
+    void run(const QStringList &values = Worked)
+    {
+        fill(values);
+        click(w, QStringLiteral("cmdExecute"));
+    }
+    QStringList boxes() const
+    {
+        QStringList all;
+        for (const QString &name : Boxes) all << text(w, name);
+        return all;
+    }
+    QStringList lines() const
+    {
+        QStringList all;
+        for (int i = 0; i < w->surface->lineCount(); ++i) all << w->surface->lineText(i);
+        return all;
+    }
+    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
+};
+
+QStringList menuItems(QWidget *w, const char *menu)
+{
+    QStringList items;
+    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
+    return items;
+}
+
+}  // namespace
+
+class TestVertical : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void workedExample();
+    void twoRuns();
+    void invalidInput_data();
+    void invalidInput();
+    void executeAgainWithoutRetyping();
+    void clear();
+    void enterPressesExecute();
+    void reportFull();
+    void drawing();
+    void exitEndsProgram();
+};
+
+void TestVertical::design()
+{
+    Window t;
+    QCOMPARE(t.w->windowTitle(), QStringLiteral("  VERTICAL BRACING"));
+    QCOMPARE(menuItems(t.w, "mnuFile"), (QStringList{"mnuPrintText=PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN",
+                                                     "-", "mnuFileExit=E&XIT"}));
+    QCOMPARE(menuItems(t.w, "mnuHelp"), (QStringList{"mnuHelpDataEntry=DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"}));
+    QCOMPARE(menuItems(t.w, "mnuDrawings"), (QStringList{"mnuDrawingsDetail1=DETAIL 1"}));
+    QCOMPARE(t.w->findChild<QMenu *>("mnuDrawings")->title(), QStringLiteral("DRAWINGS"));
+
+    const char *labels[] = {"lblRise", "lblBase", "lblA", "lblB", "lblC", "lblD", "lblE", "lblF", "lblG"};
+    const char *captions[] = {"RISE =", "BASE =", "A =", "B =", "C =", "D =", "E =", "F =", "G ="};
+    for (int i = 0; i < 9; ++i) {
+        auto *label = t.w->findChild<QLabel *>(QLatin1String(labels[i]));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(captions[i]));
+        QVERIFY(label->alignment() & Qt::AlignRight);
+        QLineEdit *b = box(t.w, Boxes.at(i));
+        QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(b->font().pointSizeF(), 12.0);
+        QVERIFY(b->font().bold());
+        QVERIFY(b->text().isEmpty());
+    }
+    QCOMPARE(button(t.w, "cmdExecute")->text(), QStringLiteral("&EXECUTE"));
+    QCOMPARE(button(t.w, "cmdClear")->text(), QStringLiteral("&CLEAR"));
+    QCOMPARE(button(t.w, "cmdMenu")->text(), QStringLiteral("&MAIN MENU"));
+    QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtRise"));
+
+    // Tab order: the nine boxes, then EXECUTE, CLEAR, MAIN MENU.
+    QStringList order;
+    QWidget *at = box(t.w, "txtRise");
+    for (int i = 0; i < 12; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        order << at->objectName();
+    }
+    QCOMPARE(order, Boxes + QStringList{"cmdExecute", "cmdClear", "cmdMenu"});
+
+    // The window's own font, for the drawn lines: Courier New bold 12 until the first run.
+    QCOMPARE(t.w->surface->drawFont().family(), QStringLiteral("Courier New"));
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 12.0);
+    QVERIFY(t.w->surface->drawFont().bold());
+}
+
+void TestVertical::workedExample()
+{
+    Window t;
+    t.run();
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.boxes(), (QStringList{" 12'- 0", " 16'- 0", " 6\"", " 8\"", " 3\"", " 1 1/2\"", " 9\"", " 6\"", " 8\""}));
+    QCOMPARE(t.shell.report(), Heading + WorkedInputs + WorkedResults);
+    QCOMPARE(t.shell.report().size(), 27);
+    QCOMPARE(t.lines(), WorkedDrawing);
+
+    // The heading in 16 point underlined, all else in 14 point, every piece at column 3.
+    const QVector<DrawnText::Piece> &pieces = t.w->surface->pieces();
+    QCOMPARE(pieces.first().text, QStringLiteral("VERTICAL BRACING"));
+    QCOMPARE(pieces.first().font.pointSizeF(), 16.0);
+    QVERIFY(pieces.first().font.underline());
+    for (int i = 1; i < pieces.size(); ++i) {
+        QCOMPARE(pieces.at(i).font.pointSizeF(), 14.0);
+        QVERIFY(!pieces.at(i).font.underline());
+        QCOMPARE(pieces.at(i).font.family(), QStringLiteral("Courier New"));
+        QCOMPARE(pieces.at(i).column, 3);
+    }
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 14.0);
+}
+
+void TestVertical::twoRuns()
+{
+    // Each run draws below the last and adds its 27 lines.
+    Window t;
+    t.run();
+    t.run();
+    QCOMPARE(t.shell.report(), Heading + WorkedInputs + WorkedResults + Heading + WorkedInputs + WorkedResults);
+    QCOMPARE(t.lines(), WorkedDrawing + WorkedDrawing);
+}
+
+void TestVertical::invalidInput_data()
+{
+    QTest::addColumn<int>("box");        // the box typed differently
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("linesRead");  // input lines in the report
+    QTest::newRow("RISE empty") << 0 << "" << 8;
+    QTest::newRow("E not a number") << 6 << "nine" << 8;
+    QTest::newRow("G empty") << 8 << "" << 8;
+    QTest::newRow("C holding 0: read, reported, refused") << 4 << "0" << 9;
+}
+
+void TestVertical::invalidInput()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, linesRead);
+    Window t;
+    t.run();   // an earlier run on the window is erased too
+    QStringList values = Worked;
+    values[box] = typed;
+    t.run(values);
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(t.boxes(), QStringList(9, QString()));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), ::box(t.w, "txtRise"));
+    // The report keeps the earlier run, this run's heading block and the values it read.
+    const QStringList report = t.shell.report();
+    QCOMPARE(report.size(), 27 + 3 + linesRead);
+    QCOMPARE(report.mid(27, 3), Heading);
+    QStringList read = WorkedInputs;
+    if (typed == "0") read[box] = dim(read[box].left(5), "\"", " 0");
+    else read.removeAt(box);
+    QCOMPARE(report.mid(30), read);
+}
+
+void TestVertical::executeAgainWithoutRetyping()
+{
+    // The boxes hold feet-inch text, which is not a number: nothing is read.
+    Window t;
+    t.run();
+    click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.report(), Heading + WorkedInputs + WorkedResults + Heading);
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.boxes(), QStringList(9, QString()));
+}
+
+void TestVertical::clear()
+{
+    Window t;
+    t.run();
+    t.run();
+    click(t.w, QStringLiteral("cmdClear"));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.boxes(), QStringList(9, QString()));
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtRise"));
+    QCOMPARE(t.shell.m.ReportLineCount, 54);   // PRINT TEXT still prints both runs
+    // The font stays at 14 point: the next run's first empty line is drawn in it.
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 14.0);
+    t.run();
+    QCOMPARE(t.lines(), WorkedDrawing);
+    QCOMPARE(t.shell.m.ReportLineCount, 81);
+}
+
+void TestVertical::enterPressesExecute()
+{
+    Window t;
+    t.fill(Worked);
+    QTest::keyClick(box(t.w, "txtG"), Qt::Key_Return);
+    QCOMPARE(t.shell.report().size(), 27);
+}
+
+void TestVertical::reportFull()
+{
+    // Three runs take 81 lines; the fourth finds the report full at its dimension 6.
+    Window t;
+    for (int i = 0; i < 3; ++i) t.run();
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    t.run();
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(t.shell.m.ReportLineCount, 100);
+    QCOMPARE(t.shell.report().mid(81), Heading + WorkedInputs + WorkedResults.mid(0, 7));
+    // The drawing stops where the report stopped.
+    QCOMPARE(t.lines().mid(60), WorkedDrawing.mid(0, 12));
+}
+
+void TestVertical::drawing()
+{
+    Window t;
+    t.trigger("mnuDrawingsDetail1");
+    QWidget *drawing = t.shell.windows().find(QStringLiteral("frmVertical1"));
+    QVERIFY(drawing);
+    QCOMPARE(drawing->windowTitle(), QStringLiteral("  VERTICAL BRACING DETAIL 1"));
+    QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("imgDetail1"));
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(640, 480));
+    t.trigger("mnuDrawingsDetail1");
+    QCOMPARE(t.shell.windows().openWindows().size(), 2);   // no second copy
+    // MAIN MENU leaves the drawing open.
+    click(t.w, QStringLiteral("cmdMenu"));
+    QTRY_VERIFY(!t.shell.windows().find(QStringLiteral("frmVertical")));
+    QVERIFY(t.shell.windows().find(QStringLiteral("frmVertical1")));
+}
+
+void TestVertical::exitEndsProgram()
+{
+    // EXIT ends the program here too, as in every other window.
+    Window t;
+    t.trigger("mnuFileExit");
+    QCOMPARE(t.shell.programEnd.ended, 1);
+}
+
+QTEST_MAIN(TestVertical)
+#include "tst_vertical.moc"

@@ -1,0 +1,500 @@
+// The stair window's lower frame through its own list, boxes and buttons: the layouts of the six
+// details, the stringer end details 1 to 4, the grating holes, the handrail stub built on the
+// last end detail, the messages and what each of them clears, and the full report.
+#include <QtTest>
+
+#include "stairs/frmStairs.h"
+#include "stairs/register.h"
+#include "tests/support/test_shell.h"
+
+namespace {
+
+// A report line of a dimension or an angle: the text padded to 19 characters, then the decimal.
+QString line(const QString &label, const QString &text, const QString &decimal)
+{
+    return label + " =" + text.leftJustified(19, ' ') + decimal;
+}
+
+QStringList heading(int detail) { return {QString(), QString("DETAIL %1").arg(detail), "========"}; }
+
+const QStringList EndInputLines = {line("Gage", " 2 1/2\"", " .2083333"), line("A", " 1'- 0", " 1"),
+                                   line("B", " 6\"", " .5"), line("C", " 6\"", " .5")};
+const QString HalfBevelLine = line("BEVEL / 2", " 3 13/16\" to 12\"", " 17.60836");
+
+const QStringList DetailBoxes = {"txtGage", "txtA", "txtB", "txtC", "txtD", "txt1", "txt2",
+                                 "txt3",    "txt4", "txt5", "txt6", "txtBevel2", "txtLength"};
+
+struct Fixture {
+    // The stair of the worked example, 10 ft with 16 treads of 10 in, laid out first.
+    explicit Fixture(bool layOutStair = true)
+    {
+        registerStairsWindows(shell.windows());
+        w = shell.openAs<frmStairs>("frmStairs");
+        if (!layOutStair) return;
+        type(w, "txtHeight", "1000");
+        type(w, "txtTreads", "16");
+        type(w, "txtWidth", "10");
+        click(w, "cmdExecute");
+        stairLines = shell.m.ReportLineCount;
+    }
+    void pick(int detail) { w->List1->setCurrentRow(detail - 1); }
+    void enter(const QStringList &texts)   // gage, A, B, C, D
+    {
+        const char *boxes[] = {"txtGage", "txtA", "txtB", "txtC", "txtD"};
+        for (int i = 0; i < texts.size(); ++i) type(w, boxes[i], texts.at(i));
+    }
+    void runDetail(int detail, const QStringList &texts)
+    {
+        pick(detail);
+        enter(texts);
+        click(w, "cmdEXECUTE1");
+    }
+    // The lines this detail frame added after the stair.
+    QStringList detailLines() const { return shell.report().mid(stairLines); }
+    QStringList boxTexts(const QStringList &names) const
+    {
+        QStringList texts;
+        for (const QString &name : names) texts << text(w, name);
+        return texts;
+    }
+    bool detailBoxesEmpty() const
+    {
+        for (const QString &name : DetailBoxes)
+            if (!text(w, name).isEmpty()) return false;
+        return true;
+    }
+    StairsKept &kept() { return shell.context.kept<StairsKept>(); }
+    const RecordingMessages::Shown &onlyMessage() const { return shell.messages.shown.first(); }
+
+    TestShell shell;
+    frmStairs *w = nullptr;
+    int stairLines = 0;
+};
+
+const QStringList ExampleEnd = {"2.08", "100", "6", "6", "6"};
+
+}  // namespace
+
+class TestStairsDetails : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layouts_data();
+    void layouts();
+    void endDetails_data();
+    void endDetails();
+    void squareCutReport();
+    void dogLegReport();
+    void inputMessages_data();
+    void inputMessages();
+    void secondRunWithoutRetyping();
+    void noStairYet();
+    void noDetailPicked();
+    void detailFromAnotherWindow();
+    void afterClearDetailOne();
+    void pickingKeepsInputs();
+    void stairRunKeepsTheDetail();
+    void grating();
+    void gratingHoleRightOfNosing();
+    void handrail();
+    void handrailRefusals();
+    void handrailWithoutEndDetail();
+    void handrailOnGratingGage();
+    void fullReport();
+};
+
+void TestStairsDetails::layouts_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("1") << 1 << "SQ.CUT @ BOTTOM; SQ.CUT @ TOP" << QStringList{"txtBevel2"};
+    QTest::newRow("2") << 2 << "SQ.CUT @ BOTTOM; DOG-LEG @ TOP" << QStringList{"txtD", "txt6"};
+    QTest::newRow("3") << 3 << "DOG-LEG @ BOTTOM; SQ.CUT @ TOP" << QStringList{};
+    QTest::newRow("4") << 4 << "DOG-LEG @ BOTTOM; DOG-LEG @ TOP" << QStringList{"txtD", "txt6"};
+    QTest::newRow("5") << 5 << "BOLTED GRATING TREADS" << QStringList{"txtD", "txt6", "txtBevel2", "txtLength"};
+}
+
+void TestStairsDetails::layouts()
+{
+    QFETCH(int, detail);
+    QFETCH(QStringList, hidden);
+    Fixture f;
+    f.pick(detail);
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(detail));
+    QTEST(f.w->lblText->text(), "caption");
+    for (const QString &name : DetailBoxes) {
+        const bool isHidden = hidden.contains(name);
+        QVERIFY2(box(f.w, name)->isHidden() == isHidden, qPrintable(name));
+        // A row is its label and its box together.
+        const QString label = name == "txtGage" ? "lblGage" : "lbl" + name.mid(3);
+        QVERIFY2(f.w->findChild<QLabel *>(label)->isHidden() == isHidden, qPrintable(label));
+    }
+    QCOMPARE(f.w->lblBevel2->text(), QString("BEVEL / 2 ="));
+    QCOMPARE(f.w->lblLength->text(), QString("STRINGER ="));
+    QCOMPARE(f.w->focusWidget(), f.w->txtGage);
+}
+
+void TestStairsDetails::endDetails_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("boxes");   // txt1 to txt6, txtBevel2, txtLength
+    QTest::addColumn<int>("lines");
+    QTest::newRow("1: square cuts") << 1
+                                    << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 8 3/8\"", " 1 1/2\"",
+                                                   " 4 3/16\"", "", " 18'- 0 1/16"}
+                                    << 16;
+    QTest::newRow("2: dog-leg at the top") << 2
+                                           << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 6 7/8\"",
+                                                          " 4 3/16\"", "", " 3 13/16\" to 12\"", " 17'- 10 9/16"}
+                                           << 15;
+    QTest::newRow("3: dog-leg at the bottom") << 3
+                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 8 3/8\"",
+                                                             " 1 1/2\"", " 4 3/16\"", " 3 13/16\" to 12\"", " 19'- 2 1/2"}
+                                              << 17;
+    QTest::newRow("4: dog-legs at both ends") << 4
+                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 6 7/8\"",
+                                                             " 4 3/16\"", "", " 3 13/16\" to 12\"", " 19'- 1"}
+                                              << 15;
+}
+
+void TestStairsDetails::endDetails()
+{
+    QFETCH(int, detail);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, lines);
+    Fixture f;
+    f.runDetail(detail, ExampleEnd);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts({"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txtBevel2", "txtLength"}), boxes);
+    QCOMPARE(f.boxTexts({"txtGage", "txtA", "txtB", "txtC"}), (QStringList{" 2 1/2\"", " 1'- 0", " 6\"", " 6\""}));
+    // D is read only where the top is square cut.
+    QCOMPARE(text(f.w, "txtD"), QString(detail == 1 || detail == 3 ? " 6\"" : "6"));
+    QCOMPARE(f.detailLines().size(), lines);
+    QCOMPARE(f.kept().DetailGage, 0.2083333f);
+    QCOMPARE(f.kept().DetailDimension1, detail <= 2 ? 0.984375f : 2.1875f);   // to the sixteenth
+    // A run leaves the focus and the default button where they were.
+    QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
+}
+
+void TestStairsDetails::squareCutReport()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    const QStringList expected = heading(1) + EndInputLines +
+                                 QStringList{line("D", " 6\"", " .5"),
+                                             QString(),
+                                             line("1", " 11 13/16\"", " .985159"),
+                                             line("2", " 6 1/4\"", " .5202005"),
+                                             line("3", " 10 13/16\"", " .9020755"),
+                                             line("4", " 8 3/8\"", " .6968237"),
+                                             line("5", " 1 1/2\"", " .1249262"),
+                                             line("6", " 4 3/16\"", " .3470872"),
+                                             line("STRINGER", " 18'- 0 1/16", " 18.00263")};
+    QCOMPARE(f.detailLines(), expected);
+}
+
+void TestStairsDetails::dogLegReport()
+{
+    Fixture f;
+    f.runDetail(4, {"2.08", "100", "6", "6", "not read"});
+    const QStringList expected = heading(4) + EndInputLines +
+                                 QStringList{QString(),
+                                             line("1", " 2'- 2 1/4", " 2.18793"),
+                                             line("2", " 1 7/8\"", " .1586896"),
+                                             line("3", " 1'- 9 5/16", " 1.777982"),
+                                             line("4", " 6 7/8\"", " .5718975"),
+                                             line("5", " 4 3/16\"", " .3470872"),
+                                             HalfBevelLine,
+                                             line("STRINGER", " 19'- 1", " 19.08075")};
+    QCOMPARE(f.detailLines(), expected);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+}
+
+void TestStairsDetails::inputMessages_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("linesBefore");   // heading and the inputs read before the fault
+    QTest::newRow("gage empty") << 1 << QStringList{"", "100", "6", "6", "6"} << "GAGE" << 3;
+    QTest::newRow("A not a number") << 2 << QStringList{"2.08", "1 ft", "6", "6"} << "A" << 4;
+    QTest::newRow("B empty") << 3 << QStringList{"2.08", "100", "", "6", "6"} << "B" << 5;
+    QTest::newRow("C empty") << 5 << QStringList{"2.08", "1.02", "7", ""} << "C" << 6;
+    QTest::newRow("D empty, square top") << 3 << QStringList{"2.08", "100", "6", "6", ""} << "D" << 7;
+}
+
+void TestStairsDetails::inputMessages()
+{
+    QFETCH(int, detail);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, name);
+    QFETCH(int, linesBefore);
+    Fixture f;
+    f.runDetail(detail, inputs);
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt, "Invalid Input for " + name + " !");
+    QCOMPARE(f.onlyMessage().title, " INVALID INPUT FOR " + name);
+    QCOMPARE(f.detailLines().size(), linesBefore);
+    // The detail frame is cleared and back at detail 1; the stair stays.
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QVERIFY(f.w->List1->selectedItems().isEmpty());
+    QCOMPARE(f.w->lblText->text(), QString("HIGH-LIGHT DETAIL #"));
+    QCOMPARE(f.kept().DetailGage, 0.0f);
+    QCOMPARE(f.kept().StringerAngle, 0.6146476f);
+    QCOMPARE(text(f.w, "txtHeight"), QString(" 10'- 0"));
+    QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
+    QCOMPARE(f.w->focusWidget(), f.w->txtGage);
+}
+
+void TestStairsDetails::secondRunWithoutRetyping()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().prompt, QString("Invalid Input for GAGE !"));
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);
+    QVERIFY(f.detailBoxesEmpty());
+}
+
+void TestStairsDetails::noStairYet()
+{
+    Fixture f(false);
+    f.runDetail(1, ExampleEnd);
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt, QString("DO STAIR STRINGER FIRST !"));
+    QCOMPARE(f.onlyMessage().title, QString("INVALID ENTRY !"));
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(f.w->defaultButton(), f.w->cmdExecute);   // the whole window is cleared
+    QCOMPARE(f.w->focusWidget(), f.w->txtHeight);
+}
+
+void TestStairsDetails::noDetailPicked()
+{
+    Fixture f;   // a fresh program: CaseNumber 0
+    f.enter(ExampleEnd);
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Exclamation);
+    QCOMPARE(f.onlyMessage().prompt, QString("HIGH-LIGHT DETAIL # !"));
+    QCOMPARE(f.onlyMessage().title, QString(" NO DETAIL # !"));
+    QVERIFY(f.detailLines().isEmpty());
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+}
+
+void TestStairsDetails::detailFromAnotherWindow()
+{
+    Fixture f;
+    f.shell.m.CaseNumber = 3;   // picked last in another window's list
+    f.enter(ExampleEnd);
+    click(f.w, "cmdEXECUTE1");
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.detailLines().at(1), QString("DETAIL 3"));
+    QCOMPARE(text(f.w, "txt1"), QString(" 2'- 2 1/4"));
+    QCOMPARE(f.w->lblText->text(), QString("HIGH-LIGHT DETAIL #"));
+}
+
+void TestStairsDetails::afterClearDetailOne()
+{
+    Fixture f;
+    f.runDetail(4, ExampleEnd);
+    click(f.w, "cmdClearDetail");
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QVERIFY(f.w->List1->selectedItems().isEmpty());
+    QCOMPARE(f.kept().DetailGage, 0.0f);
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(f.stairLines + 15));   // CLEAR keeps the report
+    f.enter(ExampleEnd);
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.report().at(f.stairLines + 16), QString("DETAIL 1"));
+    QCOMPARE(text(f.w, "txt6"), QString(" 4 3/16\""));
+}
+
+void TestStairsDetails::pickingKeepsInputs()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.pick(2);
+    QCOMPARE(text(f.w, "txtBevel2"), QString());
+    QCOMPARE(text(f.w, "txtLength"), QString());
+    QCOMPARE(f.boxTexts({"txtGage", "txt1", "txt6"}), (QStringList{" 2 1/2\"", " 11 13/16\"", " 4 3/16\""}));
+}
+
+void TestStairsDetails::stairRunKeepsTheDetail()
+{
+    Fixture f;
+    f.pick(4);
+    type(f.w, "txtHeight", "1000");
+    type(f.w, "txtTreads", "16");
+    type(f.w, "txtWidth", "10");
+    click(f.w, "cmdExecute");
+    // The selection is cleared, the detail stays in force with its layout.
+    QVERIFY(f.w->List1->selectedItems().isEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(4));
+    QCOMPARE(f.w->lblText->text(), QString("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
+    QVERIFY(f.w->txtD->isHidden());
+}
+
+void TestStairsDetails::grating()
+{
+    Fixture f;
+    f.runDetail(5, {"2.08", "1.02", "7", "1.12"});
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts({"txt1", "txt2", "txt3", "txt4", "txt5"}),
+             (QStringList{" 4 9/16\"", " 4 1/16\"", " 5 3/4\"", " 1/16\"", ""}));
+    const QStringList expected = heading(5) + QStringList{line("Gage", " 2 1/2\"", " .2083333"),
+                                                          line("A", " 1 1/8\"", " .09375"),
+                                                          line("B", " 7\"", " .5833333"),
+                                                          line("C", " 1 3/4\"", " .1458333"),
+                                                          QString(),
+                                                          line("1", " 4 9/16\"", " .3815386"),
+                                                          line("2", " 4 1/16\"", " .3363912"),
+                                                          line("3", " 5 3/4\"", " .4765697"),
+                                                          line("4", " 1/16\"", " .007506239")};
+    QCOMPARE(f.detailLines(), expected);
+    QCOMPARE(f.kept().DetailGage, 0.2083333f);
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);   // the grating sets no dimension 1
+}
+
+void TestStairsDetails::gratingHoleRightOfNosing()
+{
+    Fixture f;
+    f.runDetail(5, {"2.08", "3", "7", "1.12"});
+    QCOMPARE(f.boxTexts({"txt1", "txt4", "txt5"}), (QStringList{" 5 11/16\"", "", " 1 7/16\""}));
+    QCOMPARE(f.detailLines().last(), line("5", " 1 7/16\"", " .1201464"));
+    // The standard tread again, without picking: 4 is written, 5 keeps its text.
+    f.enter({"2.08", "1.02", "7", "1.12"});
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.boxTexts({"txt4", "txt5"}), (QStringList{" 1/16\"", " 1 7/16\""}));
+}
+
+void TestStairsDetails::handrail()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    const int before = f.shell.m.ReportLineCount;
+    f.pick(6);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(before));   // the kept values are shown silently
+    QCOMPARE(f.w->lblText->text(), QString("BOLTED PIPE HANDRAIL"));
+    QCOMPARE(f.w->lblBevel2->text(), QString("NOSE TO C.L.="));
+    QCOMPARE(f.w->lblLength->text(), QString("STUB DIMEN. ="));
+    QCOMPARE(f.boxTexts({"txtGage", "txt1", "txtA", "txt6", "txtBevel2"}),
+             (QStringList{" 2 1/2\"", " 11 13/16\"", "", "", ""}));
+    for (QWidget *hidden : {static_cast<QWidget *>(f.w->txtA), static_cast<QWidget *>(f.w->txtD),
+                            static_cast<QWidget *>(f.w->txt2), static_cast<QWidget *>(f.w->txt6)})
+        QVERIFY(hidden->isHidden());
+    QVERIFY(!f.w->txtBevel2->isHidden() && !f.w->txtLength->isHidden() && !f.w->txtGage->isHidden());
+    QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+
+    type(f.w, "txtBevel2", "100");
+    click(f.w, "cmdEXECUTE1");
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(text(f.w, "txtBevel2"), QString(" 1'- 0"));
+    QCOMPARE(text(f.w, "txtLength"), QString(" 2'- 2"));
+    const QStringList expected = heading(6) + QStringList{QString(), line("NOSE TO C.L.POST", " 1'- 0", " 1"),
+                                                          line("STUB DIMENSION", " 2'- 2", " 2.169179")};
+    QCOMPARE(f.shell.report().mid(before), expected);
+    QCOMPARE(f.kept().DetailDimension1, 0.984375f);   // the handrail changes neither kept value
+}
+
+void TestStairsDetails::handrailRefusals()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.pick(6);
+    const int before = f.shell.m.ReportLineCount;
+
+    type(f.w, "txtBevel2", "1304");   // the whole run, 13'- 4
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt, QString("TOO MUCH ! MUST BE LESS THAN  13'- 4"));
+    QCOMPARE(f.onlyMessage().title, QString(" INVALID ENTRY !"));
+    QCOMPARE(text(f.w, "txtBevel2"), QString());
+    QCOMPARE(text(f.w, "txtLength"), QString());
+    QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+    const QStringList kept = heading(6) + QStringList{QString(), line("NOSE TO C.L.POST", " 13'- 4", " 13.33333")};
+    QCOMPARE(f.shell.report().mid(before), kept);
+
+    f.shell.messages.shown.clear();
+    click(f.w, "cmdEXECUTE1");   // the nosing box is empty now
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().prompt, QString("Invalid Input for NOSING to C.L. !"));
+    QCOMPARE(f.onlyMessage().title, QString(" INVALID INPUT"));
+    QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+    // Neither message forgets the end detail the handrail stands on.
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(6));
+    QCOMPARE(text(f.w, "txtGage"), QString(" 2 1/2\""));
+    QCOMPARE(f.kept().DetailDimension1, 0.984375f);
+    type(f.w, "txtBevel2", "100");
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(text(f.w, "txtLength"), QString(" 2'- 2"));
+}
+
+void TestStairsDetails::handrailWithoutEndDetail()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    click(f.w, "cmdClearDetail");
+    f.pick(6);
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt, QString("DO DETAIL # 1, 2, 3, or 4 FIRST !"));
+    QCOMPARE(f.onlyMessage().title, QString(" INVALID ENTRY !"));
+    // Back at the detail-1 layout, with no selection.
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QVERIFY(f.w->List1->selectedItems().isEmpty());
+    QCOMPARE(f.w->lblText->text(), QString("HIGH-LIGHT DETAIL #"));
+    QCOMPARE(f.w->lblBevel2->text(), QString("BEVEL / 2 ="));
+    QVERIFY(f.w->txtBevel2->isHidden() && !f.w->txtD->isHidden());
+
+    // Detail 6 in force from elsewhere, run without an end detail: refused after its heading.
+    f.shell.messages.shown.clear();
+    const int before = f.shell.m.ReportLineCount;
+    f.shell.m.CaseNumber = 6;
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().prompt, QString("DO DETAIL # 1, 2, 3, or 4 FIRST !"));
+    QCOMPARE(f.shell.report().mid(before), heading(6) + QStringList{QString()});
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+}
+
+void TestStairsDetails::handrailOnGratingGage()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.runDetail(5, {"3", "1.02", "7", "1.12"});
+    f.pick(6);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts({"txtGage", "txt1"}), (QStringList{" 3\"", " 11 13/16\""}));
+}
+
+void TestStairsDetails::fullReport()
+{
+    Fixture f;
+    f.shell.m.ReportLineCount = 85;   // room for 15 lines: detail 3 needs 17
+    f.runDetail(3, ExampleEnd);
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().title, QString(" REPORT FULL"));
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(85));
+    QCOMPARE(text(f.w, "txtGage"), QString("2.08"));   // nothing read, nothing cleared
+    QCOMPARE(f.kept().DetailGage, 0.0f);
+
+    f.shell.messages.shown.clear();
+    f.pick(4);   // 15 lines: just fits
+    click(f.w, "cmdEXECUTE1");
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(100));
+    QCOMPARE(text(f.w, "txtLength"), QString(" 19'- 1"));
+}
+
+QTEST_MAIN(TestStairsDetails)
+#include "tst_stairs_details.moc"
