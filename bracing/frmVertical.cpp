@@ -63,7 +63,7 @@ frmVertical::frmVertical(AppContext &context) : CalculatorWindow(context, vertic
     surface = new DrawnText(body());
     surface->setObjectName(QStringLiteral("surface"));
     surface->setDrawFont(drawnFont(12));
-    surface->setFixedWidth(300);
+    surface->setFixedWidth(320);
     surface->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     outer->addWidget(surface);
 

@@ -120,8 +120,11 @@ private slots:
     void invalidInput();
     void executeAgainWithoutRetyping();
     void clear();
+    void reopened();
+    void printScreenShowsDrawnLines();
     void enterPressesExecute();
     void reportFull();
+    void resultTooLarge();
     void drawing();
     void exitEndsProgram();
 };
@@ -162,7 +165,7 @@ void TestVertical::design()
         while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
         order << at->objectName();
     }
-    QCOMPARE(order, Boxes + QStringList{"cmdExecute", "cmdClear", "cmdMenu"});
+    QCOMPARE(order, Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
 
     // The window's own font, for the drawn lines: Courier New bold 12 until the first run.
     QCOMPARE(t.w->surface->drawFont().family(), QStringLiteral("Courier New"));
@@ -175,7 +178,8 @@ void TestVertical::workedExample()
     Window t;
     t.run();
     QVERIFY(t.shell.messages.shown.isEmpty());
-    QCOMPARE(t.boxes(), (QStringList{" 12'- 0", " 16'- 0", " 6\"", " 8\"", " 3\"", " 1 1/2\"", " 9\"", " 6\"", " 8\""}));
+    const QStringList rewritten = {" 12'- 0", " 16'- 0", " 6\"", " 8\"", " 3\"", " 1 1/2\"", " 9\"", " 6\"", " 8\""};
+    QCOMPARE(t.boxes(), rewritten);
     QCOMPARE(t.shell.report(), Heading + WorkedInputs + WorkedResults);
     QCOMPARE(t.shell.report().size(), 27);
     QCOMPARE(t.lines(), WorkedDrawing);
@@ -269,6 +273,36 @@ void TestVertical::clear()
     t.run();
     QCOMPARE(t.lines(), WorkedDrawing);
     QCOMPARE(t.shell.m.ReportLineCount, 81);
+    // PRINT TEXT prints all three runs: one empty line, then the 81 lines.
+    t.trigger("mnuPrintText");
+    QCOMPARE(t.shell.printer.jobs.size(), size_t(1));
+    QCOMPARE(t.shell.printer.jobs.at(0).lines.size(), size_t(1 + 81));
+}
+
+void TestVertical::reopened()
+{
+    // MAIN MENU unloads the window: it opens again blank, at 12 point, with an empty report.
+    Window t;
+    t.run();
+    click(t.w, QStringLiteral("cmdMenu"));
+    QTRY_VERIFY(!t.shell.windows().find(QStringLiteral("frmVertical")));
+    t.w = t.shell.openAs<frmVertical>(QStringLiteral("frmVertical"));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 12.0);
+    QCOMPARE(t.boxes(), QStringList(9, QString()));
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+}
+
+void TestVertical::printScreenShowsDrawnLines()
+{
+    Window t;
+    t.trigger("mnuFilePrintScreen");
+    t.run();
+    t.trigger("mnuFilePrintScreen");
+    QCOMPARE(t.shell.printer.images.size(), size_t(2));
+    const QRect area(t.w->surface->mapTo(t.w, QPoint(0, 0)), t.w->surface->size());
+    QVERIFY(!area.isEmpty());
+    QVERIFY(t.shell.printer.images.at(0).image.copy(area) != t.shell.printer.images.at(1).image.copy(area));
 }
 
 void TestVertical::enterPressesExecute()
@@ -292,6 +326,24 @@ void TestVertical::reportFull()
     QCOMPARE(t.shell.report().mid(81), Heading + WorkedInputs + WorkedResults.mid(0, 7));
     // The drawing stops where the report stopped.
     QCOMPARE(t.lines().mid(60), WorkedDrawing.mid(0, 12));
+}
+
+void TestVertical::resultTooLarge()
+{
+    // A rise of 30,000 feet over a sixteenth of base puts C x tan T past any feet-inch text:
+    // the run is refused before its first result, never written as a wrong figure.
+    Window t;
+    QStringList values = Worked;
+    values[0] = QStringLiteral("3000000");
+    values[1] = QStringLiteral("0.01");
+    values[4] = QStringLiteral("3000000");
+    t.run(values);
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" RESULT TOO LARGE"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(t.shell.report().size(), 3 + 9);
+    QCOMPARE(t.lines(), WorkedDrawing.mid(0, 3));
+    QCOMPARE(text(t.w, "txtRise"), QStringLiteral(" 30000'- 0"));
 }
 
 void TestVertical::drawing()

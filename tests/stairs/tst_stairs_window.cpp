@@ -68,6 +68,7 @@ private slots:
     void keptAcrossReopening();
     void enterPressesTheDefault();
     void drawings();
+    void printText();
     void fullReport();
 };
 
@@ -347,6 +348,18 @@ void TestStairsWindow::drawings()
     WindowManager::closeQuietly(f.w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(f.shell.windows().find("frmStairsCase1"));
+}
+
+void TestStairsWindow::printText()
+{
+    Fixture f;
+    f.layOut("1000", "16", "10");
+    f.w->findChild<QAction *>("mnuFilePrint")->trigger();
+    QCOMPARE(f.shell.printer.jobs.size(), std::size_t(1));
+    const auto &lines = f.shell.printer.jobs.front().lines;
+    QCOMPARE(lines.size(), std::size_t(10));   // one empty line, then the stair's nine
+    QCOMPARE(QString::fromStdString(lines.at(5).text()).trimmed(), QString("FIRST RISER = 7 1/16\"            .5882353"));
+    QCOMPARE(lines.at(9).pieces.front().column, 8);
 }
 
 void TestStairsWindow::fullReport()

@@ -1,0 +1,399 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+
+#include "bracing/frmDiagonal.h"
+#include "bracing/register.h"
+#include "tests/support/test_shell.h"
+
+// The diagonal bracing window through its real list, boxes and buttons: box texts, report lines
+// and messages exactly as the user sees them.
+
+namespace {
+
+QString dim(const QString &label, const QString &feetInches, const QString &decimal)
+{
+    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
+}
+
+const QStringList Inputs = {"txtA", "txtB", "txtC", "txtD", "txtE"};
+const QStringList Results = {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "txt9", "txtR1", "txtR2", "txtR3"};
+
+QStringList heading(int detail)
+{
+    const QString title = QStringLiteral("DIAGONAL BRACING DETAIL # %1").arg(detail);
+    return {QString(), title, QString(title.size(), QLatin1Char('='))};
+}
+
+struct Window {
+    TestShell shell;
+    frmDiagonal *w = nullptr;
+    Window()
+    {
+        registerBracingWindows(shell.windows());
+        open();
+    }
+    void open() { w = shell.openAs<frmDiagonal>(QStringLiteral("frmDiagonal")); }
+    // A click on the list entry, as the user picks a detail.
+    void pick(int detail)
+    {
+        QListWidgetItem *item = w->List1->item(detail - 1);
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+    }
+    void fill(const QStringList &values)
+    {
+        for (int i = 0; i < values.size(); ++i) box(w, Inputs.at(i))->setText(values.at(i));
+    }
+    void run(const QStringList &values)
+    {
+        fill(values);
+        click(w, QStringLiteral("cmdExecute"));
+    }
+    QStringList texts(const QStringList &names) const
+    {
+        QStringList all;
+        for (const QString &name : names) all << text(w, name);
+        return all;
+    }
+    QStringList visible() const
+    {
+        QStringList shown;
+        for (QWidget *c : std::initializer_list<QWidget *>{w->lblD, w->txtD, w->lblE, w->txtE})
+            if (c->isVisible()) shown << c->objectName();
+        return shown;
+    }
+    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
+};
+
+QStringList menuItems(QWidget *w, const char *menu)
+{
+    QStringList items;
+    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
+    return items;
+}
+
+const QStringList TypedABCDE = {"1000", "1200", "300", "1600", "800"};
+const QStringList ReadABC = {dim(" A", " 10'- 0", " 10"), dim(" B", " 12'- 0", " 12"), dim(" C", " 3'- 0", " 3")};
+
+}  // namespace
+
+class TestDiagonal : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void details_data();
+    void details();
+    void pickShowsRows();
+    void hiddenDIsOverwritten();
+    void noDetail();
+    void detailFromAnotherWindow();
+    void messages_data();
+    void messages();
+    void executeAgainWithoutRetyping();
+    void clearAll();
+    void refused();
+    void reportFull();
+    void drawings();
+};
+
+void TestDiagonal::design()
+{
+    Window t;
+    QCOMPARE(t.w->windowTitle(), QStringLiteral(" DIAGONAL BRACING"));
+    QCOMPARE(menuItems(t.w, "mnuFile"), (QStringList{"mnuFilePrintText=&PRINT TEXT", "-",
+                                                     "mnuFilePrintScreen=&PRINT SCREEN", "-", "mnuFileExit=E&XIT"}));
+    QCOMPARE(menuItems(t.w, "mnuHelp"), (QStringList{"mnuHelpDataEntry=&DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"}));
+    QCOMPARE(menuItems(t.w, "mnuDrawings"), (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2",
+                                                         "-", "mnuDrawingsDetail3=DETAIL 3"}));
+    QCOMPARE(t.w->List1->objectName(), QStringLiteral("List1"));
+    QCOMPARE(t.w->List1->count(), 3);
+    QVERIFY(t.w->List1->selectedItems().isEmpty());
+    QCOMPARE(t.w->List1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(t.w->lblDetail->text(), QStringLiteral("DETAIL # ="));
+    QCOMPARE(t.visible(), (QStringList{"lblD", "txtD", "lblE", "txtE"}));
+    for (const QString &name : Inputs + Results) {
+        QLineEdit *b = box(t.w, name);
+        QVERIFY2(b, qPrintable(name));
+        QVERIFY(b->text().isEmpty());
+        QCOMPARE(b->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(b->font().pointSizeF(), 14.25);
+    }
+    // The angle boxes are wide enough for an angle line.
+    QVERIFY(box(t.w, "txtR1")->width() > box(t.w, "txt1")->width() * 3 / 2);
+    QCOMPARE(t.w->findChild<QLabel *>("lbl9")->text(), QStringLiteral("9 ="));
+    QCOMPARE(t.w->findChild<QLabel *>("lblR3")->text(), QStringLiteral("R3 ="));
+    QCOMPARE(button(t.w, "cmdClear")->text(), QStringLiteral("&CLEAR ALL"));
+    QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtA"));
+
+    QStringList order;
+    QWidget *at = box(t.w, "txtA");
+    for (int i = 0; i < 21; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        order << at->objectName();
+    }
+    QCOMPARE(order, Inputs + QStringList({"cmdExecute", "cmdClear", "cmdMenu", "List1"}) + Results);
+}
+
+void TestDiagonal::details_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("boxes");    // A to E, then 1 to 9 and R1 to R3
+    QTest::addColumn<QStringList>("report");   // after the heading block
+
+    const QString r1a = dim("R1", " 10\" to 12\"", " 39.80557"), r1b = dim("R1", " 9 1/4\" to 12\"", " 37.56859");
+    const QString r2a = dim("R2", " 8\" to 12\"", " 33.69007"), r2c = dim("R2", " 6 3/8\" to 12\"", " 28.07249");
+    QTest::newRow("detail 1: the hidden D receives B + C")
+        << 1
+        << QStringList{" 10'- 0",     " 12'- 0",     " 3'- 0",      " 15'- 0",      "1000",
+                       " 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8",
+                       " 10'- 0 3/16", " 4'- 5 5/16", " 6'- 8",     " 5'- 4",       r1a.mid(4),
+                       r2a.mid(4),     dim("R3", " * 3 9/16\" to 12\"", " 73.49564").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 15'- 0", " 15"), r1a, r2a, dim("R3", " * 3 9/16\" to 12\"", " 73.49564"),
+                                 dim(" 1", " 15'- 7 7/16", " 15.6205"), dim(" 2", " 8'- 8 1/8", " 8.677662"),
+                                 dim(" 3", " 6'- 11 5/16", " 6.94213"), dim(" 4", " 18'- 0 5/16", " 18.02776"),
+                                 dim(" 5", " 8'- 0 1/8", " 8.011574"), dim(" 6", " 10'- 0 3/16", " 10.01447"),
+                                 dim(" 7", " 4'- 5 5/16", " 4.444445"), dim(" 8", " 6'- 8", " 6.666667"),
+                                 dim(" 9", " 5'- 4", " 5.333333")};
+    QTest::newRow("detail 2")
+        << 2
+        << QStringList{" 10'- 0",      " 12'- 0",     " 3'- 0",     " 16'- 0",      "800",
+                       " 16'- 4 13/16", " 9'- 4 7/16", " 7'- 0 3/8", " 18'- 0 5/16", " 7'- 8 11/16",
+                       " 10'- 3 5/8",   " 4'- 3 7/16", " 6'- 5 1/8", " 5'- 6 7/8",   r1b.mid(4),
+                       r2a.mid(4),      dim("R3", " * 4 1/16\" to 12\"", " 71.25866").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), r1b, r2a, dim("R3", " * 4 1/16\" to 12\"", " 71.25866"),
+                                 dim(" 1", " 16'- 4 13/16", " 16.40122"), dim(" 2", " 9'- 4 7/16", " 9.372024"),
+                                 dim(" 3", " 7'- 0 3/8", " 7.029017"), dim(" 4", " 18'- 0 5/16", " 18.02776"),
+                                 dim(" 5", " 7'- 8 11/16", " 7.725446"), dim(" 6", " 10'- 3 5/8", " 10.30059"),
+                                 dim(" 7", " 4'- 3 7/16", " 4.285714"), dim(" 8", " 6'- 5 1/8", " 6.428571"),
+                                 dim(" 9", " 5'- 6 7/8", " 5.571429")};
+    QTest::newRow("detail 3")
+        << 3
+        << QStringList{" 10'- 0",      " 12'- 0",      " 3'- 0",     " 16'- 0",    " 8'- 0",
+                       " 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8", " 17'- 0",    " 8'- 0 3/8",
+                       " 8'- 11 5/8",   " 3'- 9 3/8",   " 7'- 1 1/16", " 4'- 10 15/16", r1b.mid(4),
+                       r2c.mid(4),      dim("R3", " * 5 7/16\" to 12\"", " 65.64108").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), dim(" E", " 8'- 0", " 8"), r1b, r2c,
+                                 dim("R3", " * 5 7/16\" to 12\"", " 65.64108"), dim(" 1", " 16'- 4 13/16", " 16.40122"),
+                                 dim(" 2", " 10'- 2 7/16", " 10.20222"), dim(" 3", " 6'- 2 3/8", " 6.198819"),
+                                 dim(" 4", " 17'- 0", " 17"), dim(" 5", " 8'- 0 3/8", " 8.031496"),
+                                 dim(" 6", " 8'- 11 5/8", " 8.968504"), dim(" 7", " 3'- 9 3/8", " 3.779528"),
+                                 dim(" 8", " 7'- 1 1/16", " 7.086614"), dim(" 9", " 4'- 10 15/16", " 4.913386")};
+}
+
+void TestDiagonal::details()
+{
+    QFETCH(int, detail);
+    QFETCH(QStringList, report);
+    Window t;
+    t.pick(detail);
+    QCOMPARE(t.shell.m.CaseNumber, detail);
+    QStringList typed = TypedABCDE;
+    if (detail == 1) typed[3] = QString();   // D is not typed in detail 1
+    if (detail == 1) typed[4] = QStringLiteral("1000");
+    if (detail == 2) typed[4] = QStringLiteral("800");   // hidden, not read
+    t.run(typed);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QTEST(t.texts(Inputs + Results), "boxes");
+    QCOMPARE(t.shell.report(), heading(detail) + report);
+    QCOMPARE(t.shell.report().size(), detail == 3 ? 20 : 19);
+    // EXECUTE removes the highlight and keeps the detail.
+    QVERIFY(t.w->List1->selectedItems().isEmpty());
+    QCOMPARE(t.shell.m.CaseNumber, detail);
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtA"));
+}
+
+void TestDiagonal::pickShowsRows()
+{
+    Window t;
+    t.pick(1);
+    QCOMPARE(t.visible(), QStringList());
+    QCOMPARE(t.shell.m.ReportHeading, std::string("DIAGONAL BRACING DETAIL # 1"));
+    t.pick(2);
+    QCOMPARE(t.visible(), (QStringList{"lblD", "txtD"}));
+    QCOMPARE(t.shell.m.ReportHeading, std::string("DIAGONAL BRACING DETAIL # 2"));
+    t.pick(3);
+    QCOMPARE(t.visible(), (QStringList{"lblD", "txtD", "lblE", "txtE"}));
+    QCOMPARE(t.shell.m.ReportHeading, std::string("DIAGONAL BRACING DETAIL # 3"));
+    box(t.w, "txtE")->setText(QStringLiteral("800"));
+    t.pick(1);
+    QCOMPARE(t.visible(), QStringList());
+    QCOMPARE(text(t.w, "txtE"), QStringLiteral("800"));   // hidden, kept, unread
+    t.run({"1000", "1200", "300"});
+    QCOMPARE(text(t.w, "txtE"), QStringLiteral("800"));
+    QCOMPARE(t.shell.report().size(), 19);
+    // The rows stay as the detail left them after EXECUTE removed the highlight.
+    QCOMPARE(t.visible(), QStringList());
+}
+
+void TestDiagonal::hiddenDIsOverwritten()
+{
+    Window t;
+    t.pick(1);
+    t.run({"1000", "1200", "300", "9999"});
+    QCOMPARE(text(t.w, "txtD"), QStringLiteral(" 15'- 0"));
+    QVERIFY(!t.shell.report().contains(dim(" D", " 99'- 99", " 99")));
+}
+
+void TestDiagonal::noDetail()
+{
+    // At program start no detail is held: A to C are read, then the message.
+    Window t;
+    t.run(TypedABCDE);
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" NO DETAIL # !"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Exclamation);
+    QCOMPARE(t.shell.report(), QStringList({"", "", ""}) + ReadABC);
+    QCOMPARE(t.texts(Inputs), QStringList(5, QString()));
+}
+
+void TestDiagonal::detailFromAnotherWindow()
+{
+    // A case picked last in another window's list runs here until this list is clicked, under
+    // the heading the last calculator left.
+    TestShell shell;
+    registerBracingWindows(shell.windows());
+    shell.m.CaseNumber = 2;
+    shell.m.ReportHeading = "HIP AND VALLEY";
+    QWidget *w = shell.open(QStringLiteral("frmDiagonal"));
+    for (int i = 0; i < 4; ++i) box(w, Inputs.at(i))->setText(TypedABCDE.at(i));
+    click(w, QStringLiteral("cmdExecute"));
+    QVERIFY(shell.messages.shown.isEmpty());
+    QCOMPARE(shell.report().mid(0, 3), QStringList({"", "HIP AND VALLEY", "=============="}));
+    QCOMPARE(text(w, "txt1"), QStringLiteral(" 16'- 4 13/16"));
+    // Four, as the hip window holds, is no detail of this window.
+    shell.m.CaseNumber = 4;
+    for (int i = 0; i < 4; ++i) box(w, Inputs.at(i))->setText(TypedABCDE.at(i));
+    click(w, QStringLiteral("cmdExecute"));
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown.at(0).prompt, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"));
+}
+
+void TestDiagonal::messages_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<int>("bad");      // index of the box typed wrong
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("A empty") << 1 << 0 << "" << "A";
+    QTest::newRow("B not a number") << 1 << 1 << "12 ft" << "B";
+    QTest::newRow("C not a number") << 3 << 2 << "x" << "C";
+    QTest::newRow("detail 2, D empty") << 2 << 3 << "" << "D";
+    QTest::newRow("detail 3, E empty") << 3 << 4 << "" << "E";
+}
+
+void TestDiagonal::messages()
+{
+    QFETCH(int, detail);
+    QFETCH(int, bad);
+    QFETCH(QString, typed);
+    QFETCH(QString, letter);
+    Window t;
+    t.pick(detail);
+    QStringList values = TypedABCDE;
+    values[bad] = typed;
+    t.run(values);
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, "Invalid Input for " + letter + " !");
+    QCOMPARE(t.shell.messages.shown.at(0).title, " INVALID INPUT FOR " + letter);
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    const QStringList read = {" 10'- 0", " 12'- 0", " 3'- 0", " 16'- 0"};
+    QCOMPARE(t.texts(Inputs).mid(0, bad), read.mid(0, bad));   // already read: feet-inch text
+    QCOMPARE(text(t.w, Inputs.at(bad)), QString());
+    const QStringList lines = ReadABC + QStringList{dim(" D", " 16'- 0", " 16")};
+    QCOMPARE(t.shell.report(), heading(detail) + lines.mid(0, bad));
+    QCOMPARE(t.texts(Results), QStringList(12, QString()));
+}
+
+void TestDiagonal::executeAgainWithoutRetyping()
+{
+    Window t;
+    t.pick(1);
+    t.run({"1000", "1200", "300"});
+    click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("Invalid Input for A !"));
+    QCOMPARE(t.shell.report().size(), 19 + 3);
+    QCOMPARE(text(t.w, "txtA"), QString());
+    QCOMPARE(text(t.w, "txtB"), QStringLiteral(" 12'- 0"));
+}
+
+void TestDiagonal::clearAll()
+{
+    Window t;
+    t.pick(2);
+    t.run(TypedABCDE);
+    t.pick(2);
+    click(t.w, QStringLiteral("cmdClear"));
+    QVERIFY(t.w->List1->selectedItems().isEmpty());
+    QCOMPARE(t.texts(Inputs + Results), QStringList(17, QString()));
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+    QCOMPARE(t.shell.m.CaseNumber, 2);
+    QCOMPARE(t.visible(), (QStringList{"lblD", "txtD"}));
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtA"));
+    // Without a new pick the same detail runs, its report again from line 0.
+    t.run(TypedABCDE);
+    QCOMPARE(t.shell.report().mid(0, 3), heading(2));
+    QCOMPARE(t.shell.report().size(), 19);
+}
+
+void TestDiagonal::refused()
+{
+    // A layout without an X: the window's own refusal, before any result is written.
+    Window t;
+    t.pick(1);
+    t.run({"1000", "1200", "300"});
+    t.run({"1000", "0", "300"});
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("B cannot be 0 !"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT FOR B"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(t.shell.report().mid(19),
+             heading(1) + QStringList({dim(" A", " 10'- 0", " 10"), dim(" B", "\"", " 0"), dim(" C", " 3'- 0", " 3")}));
+    QCOMPARE(text(t.w, "txtB"), QStringLiteral("\""));
+    // The last results stay as they were; nothing of this run reaches them.
+    QCOMPARE(text(t.w, "txt1"), QStringLiteral(" 15'- 7 7/16"));
+
+    t.pick(2);
+    t.run({"1000", "1200", "300", "-1200"});
+    QCOMPARE(t.shell.messages.shown.size(), 2);
+    QCOMPARE(t.shell.messages.shown.at(1).prompt, QStringLiteral("The braces do not cross !"));
+    QCOMPARE(t.shell.messages.shown.at(1).title, QStringLiteral(" BRACES DO NOT CROSS"));
+}
+
+void TestDiagonal::reportFull()
+{
+    // Five runs of detail 1 take 95 lines; the sixth finds the report full at C.
+    Window t;
+    t.pick(1);
+    for (int i = 0; i < 5; ++i) t.run({"1000", "1200", "300"});
+    QCOMPARE(t.shell.m.ReportLineCount, 95);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    t.run({"1000", "1200", "300"});
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(t.shell.m.ReportLineCount, 100);
+    QCOMPARE(t.shell.report().mid(95), heading(1) + ReadABC.mid(0, 2));
+}
+
+void TestDiagonal::drawings()
+{
+    Window t;
+    for (int i = 1; i <= 3; ++i) {
+        t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
+        QWidget *drawing = t.shell.windows().find(QStringLiteral("frmDiagonal%1").arg(i));
+        QVERIFY(drawing);
+        QCOMPARE(drawing->windowTitle(), QStringLiteral(" DETAIL %1").arg(i));
+        QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(640, 480));
+    }
+    t.trigger("mnuDrawingsDetail2");
+    QCOMPARE(t.shell.windows().openWindows().size(), 4);
+}
+
+QTEST_MAIN(TestDiagonal)
+#include "tst_diagonal.moc"

@@ -1,0 +1,337 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+
+#include "bracing/frmSkew.h"
+#include "bracing/register.h"
+#include "shell/drawn_text.h"
+#include "tests/support/test_shell.h"
+
+// The skewed plate window through its real boxes and buttons: box texts, drawn lines, report
+// lines and messages exactly as the user sees them.
+
+namespace {
+
+QString dim(const QString &label, const QString &feetInches, const QString &decimal)
+{
+    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
+}
+
+const QStringList Boxes = {"txtAngle", "txtFlange", "txtWeb1", "txtWeb2", "txtPlThk", "txtK1"};
+const QStringList Plate = {"8", "0.04", "0.05", "0.06", "0.12"};   // 8", 1/4", 5/16", 3/8", 3/4"
+const QStringList PlateRead = {dim("FLANGE", " 8\"", " .6666667"), dim(" WEB-1", " 1/4\"", " .02083333"),
+                               dim(" WEB-2", " 5/16\"", " .02604167"), dim("PL THK", " 3/8\"", " .03125"),
+                               dim("    K1", " 3/4\"", " .0625")};
+const QString Bevel30 = QStringLiteral(" 6 15/16\" to 12\"");
+
+struct Window {
+    TestShell shell;
+    frmSkew *w = nullptr;
+    Window()
+    {
+        registerBracingWindows(shell.windows());
+        w = shell.openAs<frmSkew>(QStringLiteral("frmSkew"));
+    }
+    void run(const QString &angle, const QStringList &dims = Plate)
+    {
+        type(w, QStringLiteral("txtAngle"), angle);
+        for (int i = 0; i < dims.size(); ++i) type(w, Boxes.at(i + 1), dims.at(i));
+        click(w, QStringLiteral("cmdExecute"));
+    }
+    QStringList boxes() const
+    {
+        QStringList all;
+        for (const QString &name : Boxes) all << text(w, name);
+        return all;
+    }
+    QStringList lines() const
+    {
+        QStringList all;
+        for (int i = 0; i < w->surface->lineCount(); ++i) all << w->surface->lineText(i);
+        return all;
+    }
+    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
+};
+
+QStringList menuItems(QWidget *w, const char *menu)
+{
+    QStringList items;
+    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
+    return items;
+}
+
+QStringList drawnBlock(const QString &heading, const QString &bevel, const QStringList &results)
+{
+    QStringList lines = {"", "  " + heading, "", "  BEVEL =" + bevel, ""};
+    for (int n = 1; n <= 5; ++n) lines << QStringLiteral("      %1 =").arg(n) + results.at(n - 1);
+    return lines;
+}
+
+const QStringList Results30 = {" 7 7/16\"", " 7/16\"", " 6 15/16\"", " 4 1/4\"", " 11/16\""};
+
+}  // namespace
+
+class TestSkew : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void workedExample();
+    void angles_data();
+    void angles();
+    void tooSteep();
+    void invalidInput_data();
+    void invalidInput();
+    void angleNotANumber_data();
+    void angleNotANumber();
+    void negativeFlange();
+    void twoRuns();
+    void executeAgainWithoutRetyping();
+    void reportFull();
+    void resultTooLarge();
+    void drawings();
+};
+
+void TestSkew::design()
+{
+    Window t;
+    QCOMPARE(t.w->windowTitle(), QStringLiteral(" SKEWED PLATE CONNECTION"));
+    QCOMPARE(menuItems(t.w, "mnuFile"), (QStringList{"mnuFilePrintText=PRINT TEXT", "-",
+                                                     "mnuFilePrintScreen=PRINT SCREEN", "-", "mnuFileExit=E&XIT"}));
+    QCOMPARE(menuItems(t.w, "mnuHelp"), (QStringList{"mnuHelpDataEntry=DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"}));
+    QCOMPARE(menuItems(t.w, "mnuDrawings"), (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2"}));
+    const char *labels[] = {"lblAngle", "lblFlange", "lblWeb1", "lblWeb2", "lblPlThk", "lblK1"};
+    const char *captions[] = {"ANGLE =", "FLANGE =", "WEB-1 =", "WEB-2 =", "PL THK. =", "K1 ="};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(t.w->findChild<QLabel *>(QLatin1String(labels[i]))->text(), QString::fromLatin1(captions[i]));
+        QCOMPARE(box(t.w, Boxes.at(i))->font().family(), QStringLiteral("Arial"));
+    }
+    QCOMPARE(button(t.w, "cmdClear")->text(), QStringLiteral("&CLEAR ALL"));
+    QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtAngle"));
+    QStringList order;
+    QWidget *at = box(t.w, "txtAngle");
+    for (int i = 0; i < 9; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        order << at->objectName();
+    }
+    QCOMPARE(order, Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
+    QCOMPARE(t.w->surface->drawFont().family(), QStringLiteral("Courier New"));
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 12.0);
+    // EXIT ends the program.
+    t.trigger("mnuFileExit");
+    QCOMPARE(t.shell.programEnd.ended, 1);
+}
+
+void TestSkew::workedExample()
+{
+    Window t;
+    t.run(QStringLiteral("30"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.boxes(), QStringList({" 30", " 8\"", " 1/4\"", " 5/16\"", " 3/8\"", " 3/4\""}));
+    const QString heading = QStringLiteral("WP1 (or WP2) SKEWED PLATE");
+    QCOMPARE(t.shell.report(), QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead +
+                                   QStringList({"", heading, QString(25, QLatin1Char('=')), dim(" BEVEL", Bevel30, " 30"), "",
+                                                dim("     1", " 7 7/16\"", " .6181534"),
+                                                dim("     2", " 7/16\"", " .03758791"),
+                                                dim("     3", " 6 15/16\"", " .5805655"),
+                                                dim("     4", " 4 1/4\"", " .3548299"),
+                                                dim("     5", " 11/16\"", " .05713362")}));
+    QCOMPARE(t.lines(), drawnBlock(heading, Bevel30, Results30));
+    const QVector<DrawnText::Piece> &pieces = t.w->surface->pieces();
+    QCOMPARE(pieces.first().text, heading);
+    QCOMPARE(pieces.first().font.pointSizeF(), 16.0);
+    QVERIFY(pieces.first().font.underline());
+    QCOMPARE(pieces.last().font.pointSizeF(), 14.0);
+    QVERIFY(!pieces.last().font.underline());
+    QCOMPARE(pieces.last().column, 3);
+    QCOMPARE(t.shell.m.ReportHeading, heading.toStdString());
+}
+
+void TestSkew::angles_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("bevel");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("40") << "40" << "WP3 SKEWED PLATE" << " 10 1/16\" to 12\""
+                        << QStringList{" 8 5/16\"", " 5/8\"", " 7 3/4\"", " 4 3/4\"", " 13/16\""};
+    QTest::newRow("60: the starred bevel") << "60" << "WP4 SKEWED PLATE" << " * 6 15/16\" to 12\""
+                                           << QStringList{" 1'- 0 5/16", " 1 3/16\"", " 11 1/8\"", " 7 1/8\"", " 1 1/4\""};
+    QTest::newRow("0: d5 of 17/32 inch to the even sixteenth")
+        << "0" << "WP1 (or WP2) SKEWED PLATE" << "\" to 12\"" << QStringList{" 6 1/4\"", " 1/8\"", " 6 1/8\"", " 3 7/8\"", " 1/2\""};
+    QTest::newRow("45 exactly") << "45" << "WP3 SKEWED PLATE" << " 12\" to 12\""
+                                << QStringList{" 8 15/16\"", " 11/16\"", " 8 1/4\"", " 5 1/8\"", " 7/8\""};
+    QTest::newRow("70 exactly") << "70" << "WP4 SKEWED PLATE" << " * 4 3/8\" to 12\""
+                                << QStringList{" 1'- 5 7/16", " 1 13/16\"", " 1'- 3 5/8", " 10 5/16\"", " 1 7/8\""};
+    QTest::newRow("-30: the signed tangent") << "-30" << "WP1 (or WP2) SKEWED PLATE" << Bevel30
+                                             << QStringList{" 6 9/16\"", "- 3/16\"", " 6 11/16\"", " 4 11/16\"", " 9/16\""};
+}
+
+void TestSkew::angles()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, heading);
+    QFETCH(QString, bevel);
+    QFETCH(QStringList, results);
+    Window t;
+    t.run(angle);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.lines(), drawnBlock(heading, bevel, results));
+    QCOMPARE(t.shell.report().size(), 16);
+    QCOMPARE(t.shell.report().at(7), heading);
+    QCOMPARE(t.shell.report().at(8), QString(heading.size(), QLatin1Char('=')));
+}
+
+void TestSkew::tooSteep()
+{
+    // An information box, then everything is cleared: the earlier run too.
+    Window t;
+    t.run(QStringLiteral("30"));
+    t.run(QStringLiteral("70.016"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("ANGLE CANNOT BE GREATER THAN 70 DEGREES !"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID ENTRY"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Information);
+    QCOMPARE(t.boxes(), QStringList(6, QString()));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+    // Its BEVEL line was written at line 16 before the check; the count hides it.
+    QVERIFY(t.shell.m.ReportLines[16].rfind("BEVEL =", 0) == 0);
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtAngle"));
+    QCOMPARE(t.shell.m.ReportHeading, std::string("WP1 (or WP2) SKEWED PLATE"));
+}
+
+void TestSkew::invalidInput_data()
+{
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("K1 empty") << 4 << "";
+    QTest::newRow("K1 typed as 0") << 4 << "0";
+    QTest::newRow("FLANGE not a number") << 0 << "8 in";
+}
+
+void TestSkew::invalidInput()
+{
+    QFETCH(int, bad);
+    QFETCH(QString, typed);
+    Window t;
+    t.run(QStringLiteral("30"));
+    QStringList dims = Plate;
+    dims[bad] = typed;
+    t.run(QStringLiteral("40"), dims);
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(t.boxes(), QStringList(6, QString()));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+    QCOMPARE(t.shell.m.ReportHeading, std::string("WP3 SKEWED PLATE"));
+}
+
+void TestSkew::angleNotANumber_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("empty") << "";
+    QTest::newRow("text") << "thirty";
+}
+
+void TestSkew::angleNotANumber()
+{
+    QFETCH(QString, angle);
+    Window t;
+    t.run(QStringLiteral("30"));
+    type(t.w, QStringLiteral("txtFlange"), QStringLiteral("8"));
+    t.run(angle, {});
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("Invalid Input for ANGLE !"));
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    // Nothing else changes.
+    QCOMPARE(text(t.w, "txtFlange"), QStringLiteral("8"));
+    QCOMPARE(text(t.w, "txtAngle"), angle);
+    QCOMPARE(t.shell.report().size(), 16);
+    QCOMPARE(t.w->surface->lineCount(), 10);
+}
+
+void TestSkew::negativeFlange()
+{
+    Window t;
+    t.run(QStringLiteral("30"), {"-8", "0.04", "0.05", "0.06", "0.12"});
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(text(t.w, "txtFlange"), QStringLiteral("- 8\""));
+    QCOMPARE(t.shell.report().at(1), dim("FLANGE", "- 8\"", "-.6666667"));
+    QCOMPARE(t.lines().at(5), QStringLiteral("      1 =- 1 13/16\""));
+}
+
+void TestSkew::twoRuns()
+{
+    Window t;
+    t.run(QStringLiteral("30"));
+    t.run(QStringLiteral("30"));
+    QCOMPARE(t.shell.report().size(), 32);
+    QCOMPARE(t.shell.report().mid(16), t.shell.report().mid(0, 16));
+    const QStringList block = drawnBlock(QStringLiteral("WP1 (or WP2) SKEWED PLATE"), Bevel30, Results30);
+    QCOMPARE(t.lines(), block + block);
+}
+
+void TestSkew::executeAgainWithoutRetyping()
+{
+    // The angle box holds degree text, a number; the others feet-inch text, which is not.
+    Window t;
+    t.run(QStringLiteral("30"));
+    click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
+    QCOMPARE(t.shell.m.ReportLines[16], dim("BEVEL", Bevel30, " 30").toStdString());
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+    QCOMPARE(t.w->surface->lineCount(), 0);
+}
+
+void TestSkew::reportFull()
+{
+    // Six runs take 96 lines; the seventh finds the report full at its fifth line, PL THK.
+    Window t;
+    for (int i = 0; i < 6; ++i) t.run(QStringLiteral("30"));
+    QCOMPARE(t.shell.m.ReportLineCount, 96);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    t.run(QStringLiteral("30"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(t.shell.m.ReportLineCount, 100);
+    QCOMPARE(t.shell.report().mid(96), QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead.mid(0, 3));
+    QCOMPARE(t.w->surface->lineCount(), 60);
+}
+
+void TestSkew::resultTooLarge()
+{
+    // At -90 degrees the cosine all but vanishes: a flange of thousands of feet cannot be
+    // dimensioned. Refused before the heading, with the values read still in the report.
+    Window t;
+    t.run(QStringLiteral("-90"), {"3000000", "0.04", "0.05", "0.06", "0.12"});
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" RESULT TOO LARGE"));
+    QCOMPARE(t.shell.report().size(), 6);
+    QCOMPARE(t.w->surface->lineCount(), 0);
+}
+
+void TestSkew::drawings()
+{
+    Window t;
+    for (int i = 1; i <= 2; ++i) {
+        t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
+        QWidget *drawing = t.shell.windows().find(QStringLiteral("frmSkew%1").arg(i));
+        QVERIFY(drawing);
+        QCOMPARE(drawing->windowTitle(), QStringLiteral("  DETAIL %1").arg(i));
+        QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(640, 480));
+    }
+    t.trigger("mnuDrawingsDetail1");
+    QCOMPARE(t.shell.windows().openWindows().size(), 3);
+}
+
+QTEST_MAIN(TestSkew)
+#include "tst_skew.moc"
