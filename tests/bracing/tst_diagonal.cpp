@@ -377,11 +377,21 @@ void TestDiagonal::reportFull()
     QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().mid(95), heading(1) + ReadABC.mid(0, 2));
+
+    // Five runs of detail 3 fill the report to its last line, without a word.
+    Window full;
+    full.pick(3);
+    for (int i = 0; i < 5; ++i) full.run(TypedABCDE);
+    QVERIFY(full.shell.messages.shown.isEmpty());
+    QCOMPARE(full.shell.m.ReportLineCount, 100);
+    QCOMPARE(full.shell.report().at(99), dim(" 9", " 4'- 10 15/16", " 4.913386"));
 }
 
 void TestDiagonal::drawings()
 {
     Window t;
+    // Every picture is built into the program.
+    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
     for (int i = 1; i <= 3; ++i) {
         t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
         QWidget *drawing = t.shell.windows().find(QStringLiteral("frmDiagonal%1").arg(i));

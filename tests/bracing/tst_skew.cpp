@@ -320,6 +320,8 @@ void TestSkew::resultTooLarge()
 void TestSkew::drawings()
 {
     Window t;
+    // Every picture is built into the program.
+    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
     for (int i = 1; i <= 2; ++i) {
         t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
         QWidget *drawing = t.shell.windows().find(QStringLiteral("frmSkew%1").arg(i));

@@ -349,6 +349,8 @@ void TestVertical::resultTooLarge()
 void TestVertical::drawing()
 {
     Window t;
+    // Every picture is built into the program.
+    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
     t.trigger("mnuDrawingsDetail1");
     QWidget *drawing = t.shell.windows().find(QStringLiteral("frmVertical1"));
     QVERIFY(drawing);
