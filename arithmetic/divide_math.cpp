@@ -34,9 +34,12 @@ std::int16_t ReadSpaceCount(const std::string &text)
     } catch (const EntryOutOfRange &) {
         throw InvalidSpaceCount();
     }
-    // Nothing divides into no spaces; refusing here keeps the division from ever seeing it.
-    if (count == 0) throw InvalidSpaceCount();
     return count;
+}
+
+void CheckSpaceCount(std::int16_t count)
+{
+    if (count == 0) throw InvalidSpaceCount();
 }
 
 float SpacesTotal(std::int16_t count, float space)

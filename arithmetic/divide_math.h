@@ -21,8 +21,8 @@ public:
     InvalidFeetAndInches();
 };
 
-// The NO. SPACES box holds no number, or a count that cannot divide: 0, or one that rounds
-// outside -32768 to 32767.
+// The NO. SPACES box holds no number, a count that rounds outside -32768 to 32767, or a count of
+// 0, which nothing can be divided into.
 class InvalidSpaceCount : public ToolInputFault {
 public:
     InvalidSpaceCount();
@@ -33,8 +33,11 @@ public:
 float ReadToolDimension(Module1 &m, const std::string &text);
 
 // A NO. SPACES box: the nearest whole count, an exact half going to the even count (2.5 is 2,
-// 3.5 is 4). A negative count is taken: it lays the spaces out the other way.
+// 3.5 is 4). A negative count is taken: it lays the spaces out the other way. A count of 0 is
+// read too; CheckSpaceCount refuses it just before the division, so the tool's other box is
+// still checked first, as it is for any other count.
 std::int16_t ReadSpaceCount(const std::string &text);
+void CheckSpaceCount(std::int16_t count);
 
 // The multiply tool's total: count spaces of one dimension, held in single precision. Exact
 // while the product stays below about 87,000 feet, so it divides back into the same space.

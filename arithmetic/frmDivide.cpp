@@ -47,97 +47,62 @@ frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideSpec
     onClick(cmdClear1, [this] { MultiplyClear(); });
 }
 
-namespace {
-
 // A tool's frame: its underlined title, three labelled rows, EXECUTE and CLEAR to the right of
-// the first box, and the answer box reaching across the frame.
-QGridLayout *toolGrid(QFrame *frame, QLabel *title)
+// the first box, and the answer box reaching from its label to the frame's right edge.
+QGridLayout *frmDivide::buildTool(const ToolSpec &tool)
 {
+    QFrame *frame = *tool.frame = makeFrame(QString::fromLatin1(tool.frameName));
+    QLabel *title = *tool.title = makeLabel(QString::fromLatin1(tool.titleName), QString::fromLatin1(tool.titleText), frame);
+    title->setFont(Look::font(QStringLiteral("Arial"), 14.25, true, true));
+
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(12, 10, 12, 14);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    title->setFont(Look::font(QStringLiteral("Arial"), 14.25, true, true));
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignHCenter);
     grid->setColumnStretch(4, 1);
-    return grid;
-}
 
-// A labelled box of either tool, in the window's box font.
-RowSpec boxRow(const char *label, const char *caption, const char *box)
-{
-    return {QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box),
-            Look::courierBold(14.25)};
-}
+    QVector<RowSpec> specs;
+    for (const ToolRow &row : tool.rows)
+        specs.append({QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption),
+                      QString::fromLatin1(row.boxName), Look::courierBold(14.25)});
+    const QVector<Row> made = addRows(grid, specs, 1);
+    for (int i = 0; i < 3; ++i) {
+        *tool.rows[i].label = made.at(i).label;
+        QLineEdit *box = *tool.rows[i].box = made.at(i).box;
+        if (tool.rows[i].width > 0) {
+            box->setFixedWidth(tool.rows[i].width);
+        } else {
+            grid->removeWidget(box);
+            grid->addWidget(box, i + 1, 1, 1, 4);
+        }
+    }
 
-// The answer line is long: its box reaches from its label to the frame's right edge.
-void spanAcross(QGridLayout *grid, QLineEdit *answer)
-{
-    grid->removeWidget(answer);
-    grid->addWidget(answer, 3, 1, 1, 4);
-}
-
-void placeButtons(QGridLayout *grid, QPushButton *execute, QPushButton *clear)
-{
+    QPushButton *execute = *tool.execute = makeButton(QString::fromLatin1(tool.executeName), QStringLiteral("&EXECUTE"), frame);
+    QPushButton *clear = *tool.clear = makeButton(QString::fromLatin1(tool.clearName), QStringLiteral("&CLEAR"), frame);
     for (QPushButton *b : {execute, clear}) b->setFixedSize(124, 34);
     grid->addWidget(execute, 1, 2);
     grid->addWidget(clear, 1, 3);
+    return grid;
 }
-
-}  // namespace
 
 void frmDivide::buildDivideTool()
 {
-    Frame1 = makeFrame(QStringLiteral("Frame1"));
-    lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("FEET, INCHES and 16THS. / NO. SPACES."), Frame1);
-    QGridLayout *grid = toolGrid(Frame1, lblTitle);
-    const QVector<Row> made = addRows(grid,
-                                      {
-                                          boxRow("lblFeet", "FEET and INCHES =", "txtFeet"),
-                                          boxRow("lblSpaces", "NO. SPACES =", "txtSpaces"),
-                                          boxRow("lblAnswer", "ANSWER =", "txtAnswer"),
-                                      },
-                                      1);
-    lblFeet = made.at(0).label;
-    txtFeet = made.at(0).box;
-    lblSpaces = made.at(1).label;
-    txtSpaces = made.at(1).box;
-    lblAnswer = made.at(2).label;
-    txtAnswer = made.at(2).box;
-    txtFeet->setFixedWidth(FeetWidth);
-    txtSpaces->setFixedWidth(SpacesWidth);
-    spanAcross(grid, txtAnswer);
-
-    cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), Frame1);
-    cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"), Frame1);
-    placeButtons(grid, cmdExecute, cmdClear);
+    buildTool({"Frame1", &Frame1, "lblTitle", "FEET, INCHES and 16THS. / NO. SPACES.", &lblTitle,
+               {{"lblFeet", "FEET and INCHES =", "txtFeet", FeetWidth, &lblFeet, &txtFeet},
+                {"lblSpaces", "NO. SPACES =", "txtSpaces", SpacesWidth, &lblSpaces, &txtSpaces},
+                {"lblAnswer", "ANSWER =", "txtAnswer", 0, &lblAnswer, &txtAnswer}},
+               "cmdExecute", &cmdExecute, "cmdClear", &cmdClear});
 }
 
 void frmDivide::buildMultiplyTool()
 {
-    Frame2 = makeFrame(QStringLiteral("Frame2"));
-    lblTitle1 = makeLabel(QStringLiteral("lblTitle1"), QStringLiteral("NO. SPACES x FEET, INCHES and 16THS."), Frame2);
-    QGridLayout *grid = toolGrid(Frame2, lblTitle1);
-    const QVector<Row> made = addRows(grid,
-                                      {
-                                          boxRow("lblSpaces1", "NO. SPACES =", "txtSpaces1"),
-                                          boxRow("lblFeet1", "FEET and INCHES =", "txtFeet1"),
-                                          boxRow("lblAnswer1", "ANSWER =", "txtAnswer1"),
-                                      },
-                                      1);
-    lblSpaces1 = made.at(0).label;
-    txtSpaces1 = made.at(0).box;
-    lblFeet1 = made.at(1).label;
-    txtFeet1 = made.at(1).box;
-    lblAnswer1 = made.at(2).label;
-    txtAnswer1 = made.at(2).box;
-    txtSpaces1->setFixedWidth(SpacesWidth);
-    txtFeet1->setFixedWidth(FeetWidth);
-    spanAcross(grid, txtAnswer1);
-
-    cmdExecute1 = makeButton(QStringLiteral("cmdExecute1"), QStringLiteral("&EXECUTE"), Frame2);
-    cmdClear1 = makeButton(QStringLiteral("cmdClear1"), QStringLiteral("&CLEAR"), Frame2);
-    placeButtons(grid, cmdExecute1, cmdClear1);
+    QGridLayout *grid =
+        buildTool({"Frame2", &Frame2, "lblTitle1", "NO. SPACES x FEET, INCHES and 16THS.", &lblTitle1,
+                   {{"lblSpaces1", "NO. SPACES =", "txtSpaces1", SpacesWidth, &lblSpaces1, &txtSpaces1},
+                    {"lblFeet1", "FEET and INCHES =", "txtFeet1", FeetWidth, &lblFeet1, &txtFeet1},
+                    {"lblAnswer1", "ANSWER =", "txtAnswer1", 0, &lblAnswer1, &txtAnswer1}},
+                   "cmdExecute1", &cmdExecute1, "cmdClear1", &cmdClear1});
     cmdMenu = makeMenuButton(Frame2);
     cmdMenu->setFixedSize(140, 34);
     grid->addWidget(cmdMenu, 0, 2, 1, 3, Qt::AlignRight | Qt::AlignTop);
@@ -178,6 +143,7 @@ void frmDivide::DivideExecute()
     txtFeet->setText(q(m().FeetInchesText));
     m().SpaceCount = ReadSpaceCount(textOf(txtSpaces));
     txtSpaces->setText(q(NumberText(m().SpaceCount)));
+    CheckSpaceCount(m().SpaceCount);
     m().DivideIntoSpaces(d, "SPACES");
     txtAnswer->setText(q(m().DimensionLine));
 }
@@ -189,6 +155,7 @@ void frmDivide::MultiplyExecute()
     txtSpaces1->setText(q(NumberText(m().SpaceCount)));
     const float d = ReadToolDimension(m(), textOf(txtFeet1));
     txtFeet1->setText(q(m().FeetInchesText));
+    CheckSpaceCount(m().SpaceCount);
     m().DivideIntoSpaces(SpacesTotal(m().SpaceCount, d), "SPACES");
     txtAnswer1->setText(q(m().DimensionLine));
 }

@@ -2,6 +2,7 @@
 #define ARITHMETIC_FRMDIVIDE_H
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,26 @@ public:
     QPushButton *cmdExecute1 = nullptr, *cmdClear1 = nullptr, *cmdMenu = nullptr;
 
 private:
+    // What differs between the two tools' frames: names, captions, the box widths (0: the box
+    // reaches across the frame) and the members that receive the controls.
+    struct ToolRow {
+        const char *labelName, *caption, *boxName;
+        int width;
+        QLabel **label;
+        QLineEdit **box;
+    };
+    struct ToolSpec {
+        const char *frameName;
+        QFrame **frame;
+        const char *titleName, *titleText;
+        QLabel **title;
+        ToolRow rows[3];
+        const char *executeName;
+        QPushButton **execute;
+        const char *clearName;
+        QPushButton **clear;
+    };
+    QGridLayout *buildTool(const ToolSpec &tool);
     void buildDivideTool();
     void buildMultiplyTool();
     void setUpTools();

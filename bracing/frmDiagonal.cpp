@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "bracing/bracing_windows.h"
 #include "bracing/diagonal_math.h"
 #include "core/numeric.h"
 #include "shell/look.h"
@@ -12,10 +13,8 @@ namespace {
 
 DrawingSpec detailDrawing(int n)
 {
-    const QString number = QString::number(n);
-    return {QStringLiteral("frmDiagonal") + number, QStringLiteral(" DETAIL ") + number, QStringLiteral("DETAIL ") + number,
-            QStringLiteral("mnuDrawingsDetail") + number, QSize(634, 473),
-            QStringLiteral(":/drawings/diagonal_detail%1.svg").arg(n), QSize(640, 480), QStringLiteral("Image1")};
+    return DetailDrawing(QStringLiteral("frmDiagonal"), n, QStringLiteral(" DETAIL %1").arg(n), QSize(634, 473),
+                         QStringLiteral("diagonal_detail"), QStringLiteral("Image1"));
 }
 
 CalculatorSpec diagonalSpec()
@@ -30,8 +29,6 @@ CalculatorSpec diagonalSpec()
     spec.drawings = {detailDrawing(1), detailDrawing(2), detailDrawing(3)};
     return spec;
 }
-
-QString q(const std::string &text) { return QString::fromStdString(text); }
 
 RowSpec row(const QString &name, const QString &caption, const QFont &font)
 {
@@ -193,20 +190,20 @@ bool frmDiagonal::readBox(QLineEdit *box, const char *letter, float &value)
         return false;
     }
     value = m().ParseFeetInches(ToSingle(typed), std::string(" ") + letter);
-    box->setText(q(m().FeetInchesText));
+    box->setText(fromStd(m().FeetInchesText));
     return true;
 }
 
 void frmDiagonal::showLength(QLineEdit *box, float feet, const char *label)
 {
     m().FormatFeetInches(feet, label);
-    box->setText(q(m().FeetInchesText));
+    box->setText(fromStd(m().FeetInchesText));
 }
 
 void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)
 {
     m().FormatAngleBevel(radians, label);
-    box->setText(q(m().AngleLine));
+    box->setText(fromStd(m().AngleLine));
 }
 
 void frmDiagonal::Execute()
@@ -228,6 +225,9 @@ void frmDiagonal::Execute()
     // The pieces of each brace come from the brace rounded to the sixteenth; the boxes and the
     // report of lengths 1 and 4 show the brace as computed.
     const DiagonalBracing x = SolveDiagonalBracing(detail, in);
+    // A full report can stop the run part-way through its results: no figure of an earlier bay
+    // may then stand beside this bay's figures as if it belonged to them.
+    for (QLineEdit *box : {txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9}) box->clear();
     if (detail == 1) showLength(txtD, x.D, " D");   // the box is hidden: B + C, not typed
     showAngle(txtR1, x.R1, "R1");
     showAngle(txtR2, x.R2, "R2");

@@ -22,6 +22,16 @@ void RefuseZeroAngle(float angle)
     if (angle == 0) throw CalcFault("Angle cannot be 0.", " ANGLE = 0 !");
 }
 
+// A whole number of turns closes the circle on itself: no chord spans it. The half angle's sine
+// is 0 there, as at 0 degrees; only the rounding of the program's pi would leave a radius of
+// tens of millions of feet, of either sign. Judged on the degrees the angle box shows.
+void RefuseWholeTurn(float angle)
+{
+    const float degrees = RadiansToDegrees(angle);
+    if (degrees != 0 && std::fmod(degrees, 360.0f) == 0)
+        throw CalcFault("Angle cannot be 360 with a Chord.", " ANGLE = 360 !");
+}
+
 // Half the central angle from the radius and the chord, for the smaller segment on that chord.
 // A radius of exactly half the chord (in single precision) stands on a diameter: a quarter turn.
 double HalfAngle(float radius, float chord)
@@ -54,6 +64,7 @@ Segment SegmentFromAngleRadius(float angle, float radius)
 Segment SegmentFromAngleChord(float angle, float chord)
 {
     RefuseZeroAngle(angle);
+    RefuseWholeTurn(angle);
     Segment s;
     s.angle = angle;
     s.chord = chord;

@@ -7,8 +7,11 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
+#include "geometry/boxes.h"
 #include "geometry/circular_math.h"
 #include "shell/look.h"
+
+using namespace geo;
 
 namespace {
 
@@ -28,9 +31,14 @@ constexpr std::int16_t ChordWeight = 4;
 constexpr std::int16_t ArcWeight = 6;
 constexpr std::int16_t RiseWeight = 7;
 
-bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
-float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
+// The three measures a case computes, in the order they are shown and reported.
+enum class Measure { Angle, Radius, Chord, Arc, Rise };
+const Measure ChordArcRise[] = {Measure::Chord, Measure::Arc, Measure::Rise};
+const Measure RadiusArcRise[] = {Measure::Radius, Measure::Arc, Measure::Rise};
+const Measure AngleArcRise[] = {Measure::Angle, Measure::Arc, Measure::Rise};
+const Measure RadiusChordRise[] = {Measure::Radius, Measure::Chord, Measure::Rise};
+const Measure AngleChordRise[] = {Measure::Angle, Measure::Chord, Measure::Rise};
+const Measure AngleRadiusArc[] = {Measure::Angle, Measure::Radius, Measure::Arc};
 
 }  // namespace
 
@@ -97,18 +105,6 @@ frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circul
     onClick(cmdClear, [this] { ClearXY(); });
 }
 
-void frmCircular::showLength(QLineEdit *box, float feet, const char *label)
-{
-    m().FormatFeetInches(feet, label);
-    box->setText(q(m().FeetInchesText));
-}
-
-void frmCircular::showAngle(float radians)
-{
-    m().FormatAngleBevel(radians, " ANGLE");
-    txtAngle->setText(q(m().DegreesText));
-}
-
 void frmCircular::Execute()
 {
     CircularSegmentKept &k = kept();
@@ -158,66 +154,63 @@ void frmCircular::Execute()
     // Every result is worked out before the first is written, so a refusal leaves no half answer.
     const float R = k.SegmentRadius, C = k.SegmentChord, H = k.SegmentRise;
     Segment s;
+    const Measure *outputs = nullptr;
     switch (InputCase) {
     case AngleWeight + RadiusWeight:
         s = SegmentFromAngleRadius(theta, R);
-        k.SegmentChord = s.chord;
-        k.SegmentRise = s.rise;
-        k.AfterFullCircle = false;
-        showLength(txtChord, s.chord, " CHORD");
-        showLength(txtArc, s.arc, "   ARC");
-        showLength(txtRise, s.rise, "  RISE");
-        return;
+        outputs = ChordArcRise;
+        break;
     case AngleWeight + ChordWeight:
         s = SegmentFromAngleChord(theta, C);
-        k.SegmentRadius = s.radius;
-        k.SegmentRise = s.rise;
-        k.AfterFullCircle = false;
-        showLength(txtRadius, s.radius, "RADIUS");
-        showLength(txtArc, s.arc, "   ARC");
-        showLength(txtRise, s.rise, "  RISE");
-        return;
+        outputs = RadiusArcRise;
+        break;
     case RadiusWeight + ChordWeight:
         s = SegmentFromRadiusChord(R, C);
-        k.SegmentRise = s.rise;
-        k.AfterFullCircle = false;
-        showAngle(s.angle);
-        showLength(txtArc, s.arc, "   ARC");
-        showLength(txtRise, s.rise, "  RISE");
-        return;
+        outputs = AngleArcRise;
+        break;
     case AngleWeight + ArcWeight:
         s = SegmentFromAngleArc(theta, arc);
-        k.SegmentRadius = s.radius;
-        k.SegmentChord = s.chord;
-        k.SegmentRise = s.rise;
-        k.AfterFullCircle = false;
-        showLength(txtRadius, s.radius, "RADIUS");
-        showLength(txtChord, s.chord, " CHORD");
-        showLength(txtRise, s.rise, "  RISE");
-        return;
+        outputs = RadiusChordRise;
+        break;
     case RadiusWeight + ArcWeight:   // also the angle and the rise, which give no segment
-        if (!arcRead) break;
-        s = SegmentFromRadiusArc(R, arc);
-        k.SegmentChord = s.chord;
-        k.SegmentRise = s.rise;
-        k.AfterFullCircle = false;
-        showAngle(s.angle);
-        showLength(txtChord, s.chord, " CHORD");
-        showLength(txtRise, s.rise, "  RISE");
-        return;
+        if (arcRead) {
+            s = SegmentFromRadiusArc(R, arc);
+            outputs = AngleChordRise;
+        }
+        break;
     case ChordWeight + RiseWeight:
         s = SegmentFromChordRise(C, H);
-        k.SegmentRadius = s.radius;
-        k.AfterFullCircle = false;
-        showAngle(s.angle);
-        showLength(txtRadius, s.radius, "RADIUS");
-        showLength(txtArc, s.arc, "   ARC");
-        return;
+        outputs = AngleRadiusArc;
+        break;
     default:
         break;
     }
-    showMessage(MessageIcon::Critical, QStringLiteral("Two Values must be Entered !"),
-                QStringLiteral(" Insufficient Input !"));
+    if (!outputs) {
+        showMessage(MessageIcon::Critical, QStringLiteral("Two Values must be Entered !"),
+                    QStringLiteral(" Insufficient Input !"));
+        return;
+    }
+
+    // The segment kept for ENTER X or Y takes every length computed; then the three results go
+    // to their boxes and the report in the order of the case.
+    for (int i = 0; i < 3; ++i) {
+        if (outputs[i] == Measure::Radius) k.SegmentRadius = s.radius;
+        if (outputs[i] == Measure::Chord) k.SegmentChord = s.chord;
+        if (outputs[i] == Measure::Rise) k.SegmentRise = s.rise;
+    }
+    k.AfterFullCircle = false;
+    for (int i = 0; i < 3; ++i) {
+        switch (outputs[i]) {
+        case Measure::Angle:
+            m().FormatAngleBevel(s.angle, " ANGLE");
+            txtAngle->setText(q(m().DegreesText));
+            break;
+        case Measure::Radius: showLength(m(), txtRadius, s.radius, "RADIUS"); break;
+        case Measure::Chord: showLength(m(), txtChord, s.chord, " CHORD"); break;
+        case Measure::Arc: showLength(m(), txtArc, s.arc, "   ARC"); break;
+        case Measure::Rise: showLength(m(), txtRise, s.rise, "  RISE"); break;
+        }
+    }
 }
 
 // The whole circle from the 360 degree angle and the radius just read: the chord box shows the
@@ -230,7 +223,7 @@ void frmCircular::ShowFullCircle(float radius)
     k.AfterFullCircle = true;
     lblChord->setText(QStringLiteral("CIRCUM ="));
     lblArc->setText(QStringLiteral("AREA ="));
-    showLength(txtChord, circle.circumference, "CIRCUM");
+    showLength(m(), txtChord, circle.circumference, "CIRCUM");
     // An area is no length: its line gives square feet the way the box does, under a label
     // padded like the others.
     const std::string area = NumberText(circle.area) + " SQ.FT.";
@@ -247,7 +240,7 @@ void frmCircular::SolveXY()
         const float x = m().ParseFeetInches(valueOf(txtX), "     X");
         txtX->setText(q(m().FeetInchesText));
         if (Single(k.SegmentChord / 2.0) > x) {
-            showLength(txtY, ArcHeightAt(x, k.SegmentRadius, k.SegmentRise), "     Y");
+            showLength(m(), txtY, ArcHeightAt(x, k.SegmentRadius, k.SegmentRise), "     Y");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("X cannot be >= Chord/2."),
                         QStringLiteral(" X >= CHORD/2 !"));
@@ -256,7 +249,7 @@ void frmCircular::SolveXY()
         const float y = m().ParseFeetInches(valueOf(txtY), "     Y");
         txtY->setText(q(m().FeetInchesText));
         if (y < k.SegmentRise) {
-            showLength(txtX, ArcDistanceAt(y, k.SegmentRadius, k.SegmentRise), "     X");
+            showLength(m(), txtX, ArcDistanceAt(y, k.SegmentRadius, k.SegmentRise), "     X");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));
         }

@@ -41,10 +41,6 @@ private:
     void SolveXY();
     void ClearAll();
     void ClearXY();
-
-    // A length result: its report line and its feet-inch text into the box.
-    void showLength(QLineEdit *box, float feet, const char *label);
-    void showAngle(float radians);
 };
 
 #endif

@@ -1,16 +1,15 @@
 #include "geometry/frmOblique.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
-#include <algorithm>
 #include <cstdint>
 
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "geometry/boxes.h"
 #include "shell/look.h"
+
+using namespace geo;
 
 namespace {
 
@@ -24,10 +23,6 @@ CalculatorSpec obliqueSpec()
 
 const QSize PictureSize(475, 356);
 const QString DesignTitle = QStringLiteral("ENTER ANY 3 VALUES");
-
-bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
-float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
 
 struct PartBox {
     float TriangleParts::*part;
@@ -109,20 +104,12 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueS
     const QVector<Row> made = addRows(grid, rows, 1);
     QLabel **labels[] = {&lblSideA, &lblSideB, &lblSideC, &lblAngleA, &lblAngleB, &lblAngleC, &lblArea};
     QLineEdit **boxes[] = {&txtSideA, &txtSideB, &txtSideC, &txtAngleA, &txtAngleB, &txtAngleC, &txtArea};
-    int labelWidth = 0;
-    for (const Row &row : made) labelWidth = std::max(labelWidth, row.label->sizeHint().width());
-    const int frameWidth = 792 - 3 * margin - PictureSize.width();
-    const int leftOver = frameWidth - 2 * frame->frameWidth() - 3 * 4 - labelWidth;
-    // Never narrower than the longest side an entry can give, frame and inner margins included: a figure cut off
-    // at the box's edge would be misread.
-    const int frameOfBox = 2 * made.first().box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * 2 + 2;
-    const int fits = QFontMetrics(boxFont).horizontalAdvance(QStringLiteral(" 32767\'- 11 15/16")) + frameOfBox;
-    const int boxWidth = std::max(leftOver, fits);
     for (int i = 0; i < made.size(); ++i) {
         *labels[i] = made.at(i).label;
         *boxes[i] = made.at(i).box;
-        made.at(i).box->setFixedWidth(boxWidth);
     }
+    // The longest side an entry can give must show whole.
+    fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont, QStringLiteral(" 32767'- 11 15/16"));
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"), frame);
@@ -223,8 +210,7 @@ void frmOblique::ShowSolution(TriangleParts t, const Read &read)
         if (read[size_t(i)]) continue;
         const PartBox &p = Parts[size_t(i)];
         if (p.side) {
-            m().FormatFeetInches(t.*p.part, p.label);
-            outputs[i]->setText(q(m().FeetInchesText));
+            showLength(m(), outputs[i], t.*p.part, p.label);
         } else {
             m().FormatAngle(t.*p.part, p.label);
             outputs[i]->setText(q(m().DegreesText));

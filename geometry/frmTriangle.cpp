@@ -1,17 +1,16 @@
 #include "geometry/frmTriangle.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
-#include <algorithm>
 #include <cstdint>
 
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "geometry/boxes.h"
 #include "geometry/triangle_math.h"
 #include "shell/look.h"
+
+using namespace geo;
 
 namespace {
 
@@ -24,10 +23,6 @@ CalculatorSpec triangleSpec()
 }
 
 const QSize PictureSize(475, 356);
-
-bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
-float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
 
 // One length given: it is solved at the kept or typed angle.
 bool oneLength(std::int16_t inputCase)
@@ -65,20 +60,12 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
     const QVector<Row> made = addRows(grid, rows);
     QLabel **labels[] = {&lblRise, &lblBase, &lblSlope, &lblBevel, &lblAngle, &lblArea};
     QLineEdit **boxes[] = {&txtRise, &txtBase, &txtSlope, &txtBevel, &txtAngle, &txtArea};
-    int labelWidth = 0;
-    for (const Row &row : made) labelWidth = std::max(labelWidth, row.label->sizeHint().width());
-    const int frameWidth = 792 - 3 * margin - PictureSize.width();
-    const int leftOver = frameWidth - 2 * frame->frameWidth() - 3 * 4 - labelWidth;
-    // Never narrower than the longest bevel, frame and inner margins included: a figure cut off
-    // at the box's edge would be misread.
-    const int frameOfBox = 2 * made.first().box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * 2 + 2;
-    const int fits = QFontMetrics(boxFont).horizontalAdvance(QStringLiteral(" * 11 15/16\" to 12\"")) + frameOfBox;
-    const int boxWidth = std::max(leftOver, fits);
     for (int i = 0; i < made.size(); ++i) {
         *labels[i] = made.at(i).label;
         *boxes[i] = made.at(i).box;
-        made.at(i).box->setFixedWidth(boxWidth);
     }
+    // The longest bevel text must show whole.
+    fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont, QStringLiteral(" * 11 15/16\" to 12\""));
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdBevel = makeButton(QStringLiteral("cmdBevel"), QStringLiteral("&SAME BEVEL"), frame);
@@ -110,12 +97,6 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
     onClick(cmdExecute, [this] { Execute(); });
     onClick(cmdBevel, [this] { SameBevel(); });
     onClick(cmdClear, [this] { ClearAll(); });
-}
-
-void frmTriangle::showLength(QLineEdit *box, float feet, const char *label)
-{
-    m().FormatFeetInches(feet, label);
-    box->setText(q(m().FeetInchesText));
 }
 
 void frmTriangle::Execute()
@@ -179,27 +160,27 @@ void frmTriangle::Solve()
     switch (InputCase) {
     case RiseAndBase:
         BevelAngle() = t.angle;
-        showLength(txtSlope, t.slope, "SLOPE");
+        showLength(m(), txtSlope, t.slope, "SLOPE");
         break;
     case RiseAndSlope:
-        showLength(txtBase, t.base, " BASE");
+        showLength(m(), txtBase, t.base, " BASE");
         BevelAngle() = t.angle;
         break;
     case BaseAndSlope:
-        showLength(txtRise, t.rise, " RISE");
+        showLength(m(), txtRise, t.rise, " RISE");
         BevelAngle() = t.angle;
         break;
     case RiseAndAngle:
-        showLength(txtBase, t.base, " BASE");
-        showLength(txtSlope, t.slope, "SLOPE");
+        showLength(m(), txtBase, t.base, " BASE");
+        showLength(m(), txtSlope, t.slope, "SLOPE");
         break;
     case BaseAndAngle:
-        showLength(txtRise, t.rise, " RISE");
-        showLength(txtSlope, t.slope, "SLOPE");
+        showLength(m(), txtRise, t.rise, " RISE");
+        showLength(m(), txtSlope, t.slope, "SLOPE");
         break;
     case SlopeAndAngle:
-        showLength(txtRise, t.rise, " RISE");
-        showLength(txtBase, t.base, " BASE");
+        showLength(m(), txtRise, t.rise, " RISE");
+        showLength(m(), txtBase, t.base, " BASE");
         break;
     }
     m().FormatAngleBevel(BevelAngle(), "BEVEL");

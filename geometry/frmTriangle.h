@@ -36,9 +36,6 @@ private:
     void Solve();
     void SameBevel();
     void ClearAll();
-
-    // A length result: its report line, then its feet-inch text into the box.
-    void showLength(QLineEdit *box, float feet, const char *label);
 };
 
 #endif

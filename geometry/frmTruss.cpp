@@ -5,10 +5,13 @@
 #include <QVBoxLayout>
 
 #include "core/faults.h"
-#include "core/numeric.h"
+#include "core/module1.h"
+#include "geometry/boxes.h"
 #include "geometry/truss_math.h"
 #include "shell/drawn_text.h"
 #include "shell/look.h"
+
+using namespace geo;
 
 namespace {
 
@@ -21,9 +24,12 @@ CalculatorSpec trussSpec()
     return spec;
 }
 
-bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
-float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
+// A value's line and the empty line after it go to the report together or not at all, and
+// before anything of them is drawn: the window never shows a camber the report lacks.
+void needReportLines(const Module1 &m, int count)
+{
+    if (m.ReportLineCount > ReportCapacity - count) throw ReportFull();
+}
 
 // Whatever the end of a distance's run, its box is emptied and takes the focus for the next one.
 struct ReadyForNextDistance {
@@ -135,6 +141,7 @@ void frmTruss::Execute()
             txtCamber->clear();
             return;
         }
+        needReportLines(m(), 2);
         k.CenterCamber = m().ParseFeetInches(valueOf(txtCamber), "CAMBER @ C.L.TRUSS");
         m().AppendBlankReportLines(1);
         txtCamber->setText(q(m().FeetInchesText));
@@ -149,9 +156,12 @@ void frmTruss::Execute()
         return;
     }
     const ReadyForNextDistance ready{txtDim};
-    // The distance is read silently: its line in the report is the result line.
+    // The distance is read silently: its line in the report is the result line. The box's text is
+    // taken first, so a number beyond single precision cannot leave the silence set for the next
+    // dimension read, in this window or another.
+    const float entry = valueOf(txtDim);
     m().NoReportLine = 1;
-    const float x = m().ParseFeetInches(valueOf(txtDim), "");
+    const float x = m().ParseFeetInches(entry, "");
     k.DimensionText = m().FeetInchesText;
     txtDim->setText(q(k.DimensionText));
     if (!(x < k.HalfSpan)) {
@@ -160,6 +170,7 @@ void frmTruss::Execute()
     }
 
     const float camber = TrussCamber(x, k.HalfSpan, k.CenterCamber);
+    needReportLines(m(), 2);
     m().NoReportLine = 1;
     m().FormatFeetInches(camber, "CAMBER C");
     drawLine(QStringLiteral("CAMBER @ ") + q(k.DimensionText) + QStringLiteral(" = "), m().FeetInchesText);

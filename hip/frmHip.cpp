@@ -12,6 +12,7 @@
 #include "hip/frmHipHelp.h"
 #include "hip/hip_math.h"
 #include "shell/look.h"
+#include "shell/shell_parts.h"
 #include "shell/window_manager.h"
 
 namespace {
@@ -41,6 +42,12 @@ void setBox(QLineEdit *box, const std::string &text)
 
 const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
 
+// A box that does not hold a number: critical icon, the box named in the prompt and the title.
+CalcFault InvalidInput(const std::string &name)
+{
+    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
+}
+
 }  // namespace
 
 QVector<DrawingSpec> frmHip::drawingTable()
@@ -62,6 +69,22 @@ QVector<DrawingSpec> frmHip::drawingTable()
         drawing(6, "  VALLEY ISOMETRIC VIEW  (CASE 2)", "ISOMETRIC VIEW", "mnuDrawIsometric", "hip_isometric",
                 "imgIsometric"),
     };
+}
+
+QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &spec)
+{
+    auto *window = new DrawingWindow(context, spec);
+    if (spec.windowName == QLatin1String("frmHip3") || spec.windowName == QLatin1String("frmHip5")) {
+        // Blank white over a corner the picture leaves white, so it hides nothing drawn.
+        QWidget *picture = window->findChild<QWidget *>(spec.imageName);
+        auto *label = new QLabel(picture);
+        label->setObjectName(QStringLiteral("Label1"));
+        paintBackground(label, Qt::white);
+        const QSize corner(90, 30);
+        label->setGeometry(QRect(QPoint(spec.picture.width() - corner.width(), spec.picture.height() - corner.height()),
+                                 corner));
+    }
+    return window;
 }
 
 frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipSpec())
@@ -263,7 +286,7 @@ void frmHip::List1Click()
 float frmHip::readAngle(QLineEdit *box, const std::string &label, const std::string &name)
 {
     const std::string text = box->text().toStdString();
-    if (!IsNumeric(text)) throw CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
+    if (!IsNumeric(text)) throw InvalidInput(name);
     const float radians = m().FormatDegreesBevel(ToSingle(text), label);
     setBox(box, m().AngleLine);
     return radians;
@@ -282,7 +305,7 @@ void frmHip::Execute()
     const float S = readAngle(txtAngleS, " ANGLE S", "ANGLE S");
     CheckSlopeAngle(S, "ANGLE S");
     const std::string riseText = txtRise->text().toStdString();
-    if (!IsNumeric(riseText)) throw CalcFault("Invalid Input for RISE !", " INVALID INPUT FOR RISE");
+    if (!IsNumeric(riseText)) throw InvalidInput("RISE");
     const float RISE = mm.ParseFeetInches(ToSingle(riseText), "    RISE");
     setBox(txtRise, mm.DimensionLine);
     CheckRise(caseNumber, RISE);
@@ -309,9 +332,10 @@ void frmHip::Execute()
     for (std::size_t i = 0; i < run.size(); ++i) {
         const HipSolution &s = run[i];
         if (i > 0) {
-            // The box is modal: the previous solution stays in the window while it is up.
-            if (s.planCaption == "DD =") NextSolutionDD();
-            else if (s.planCaption == "D' =") NextSolutionDPrime();
+            // The box is modal: the previous solution stays in the window while it is up. The
+            // solutions come as D, DD, D', DD' in every case, as many as the case has.
+            if (i == 1) NextSolutionDD();
+            else if (i == 2) NextSolutionDPrime();
             else NextSolutionDDPrime();
             lblD->setText(qs(s.planCaption));
             lblC6->setText(qs(s.c6Caption));
@@ -347,19 +371,23 @@ void frmHip::showSolution(const HipBoxes &b)
 
 void frmHip::NextSolutionDD()
 {
-    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE DD IN PLAN VIEW"),
-                QStringLiteral(" NEXT SOLUTION"));
+    showNextSolutionBox(QStringLiteral("DD"));
 }
 
 void frmHip::NextSolutionDPrime()
 {
-    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE D' IN PLAN VIEW"),
-                QStringLiteral(" NEXT SOLUTION"));
+    showNextSolutionBox(QStringLiteral("D'"));
 }
 
 void frmHip::NextSolutionDDPrime()
 {
-    showMessage(MessageIcon::Information, QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE DD' IN PLAN VIEW"),
+    showNextSolutionBox(QStringLiteral("DD'"));
+}
+
+void frmHip::showNextSolutionBox(const QString &planAngle)
+{
+    showMessage(MessageIcon::Information,
+                QStringLiteral("VIEW NEXT SOLUTION !\nFOR ANGLE %1 IN PLAN VIEW").arg(planAngle),
                 QStringLiteral(" NEXT SOLUTION"));
 }
 

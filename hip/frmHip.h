@@ -21,6 +21,9 @@ public:
 
     // The drawing windows of the DRAWINGS menu.
     static QVector<DrawingSpec> drawingTable();
+    // The drawing window of one row of that table; the case-3 and sections windows add their
+    // empty white label Label1 over the picture's lower right corner.
+    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &spec);
 
 private:
     void List1Click();
@@ -30,6 +33,7 @@ private:
     void NextSolutionDPrime();
     void NextSolutionDDPrime();
 
+    void showNextSolutionBox(const QString &planAngle);   // "DD", "D'" or "DD'"
     void buildFrame();
     void showHelpPage(void (frmHipHelp::*page)());
     float readAngle(QLineEdit *box, const std::string &label, const std::string &name);

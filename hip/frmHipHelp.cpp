@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <functional>
 #include <vector>
 
 #include "core/faults.h"
@@ -150,48 +151,60 @@ PrintFont printFont(double points, bool underline)
     return PrintFont{"Arial", points, true, underline};
 }
 
-// A page on the window: an empty line and the title in 16 point underlined, then the body in
-// 14 point, the underline as each line says.
+// Where a section goes, the window or the printer, and the sizes and columns it is set in there.
+struct PageWriter {
+    std::function<void(double points, bool underline)> setFont;
+    std::function<void()> endLine;
+    std::function<void(int column, const char *text)> printLine;
+    int titleColumn = 6;
+    int bodyColumn = 0;   // 0: the column each line gives
+    double bodyPoints = 14;
+};
+
+// A section: an empty line and the title in 16 point underlined, then the body lines, the
+// underline on until a line turns it off.
+void writeSection(const PageWriter &out, const char *title, const std::vector<HelpLine> &body)
+{
+    out.setFont(16, true);
+    out.endLine();
+    out.printLine(out.titleColumn, title);
+    bool underline = true;
+    out.setFont(out.bodyPoints, underline);
+    for (const HelpLine &line : body) {
+        if (line.underline != underline) {
+            underline = line.underline;
+            out.setFont(out.bodyPoints, underline);
+        }
+        if (*line.text == '\0')
+            out.endLine();
+        else
+            out.printLine(out.bodyColumn != 0 ? out.bodyColumn : line.column, line.text);
+    }
+}
+
+// On the window: the body in 14 point at the columns of the page.
 void drawPage(DrawnText *page, const char *title, const std::vector<HelpLine> &body)
 {
     page->clear();
-    page->setDrawFont(pageFont(16, true));
-    page->endLine();
-    page->printLine(6, QString::fromLatin1(title));
-    bool underline = true;
-    page->setDrawFont(pageFont(14, underline));
-    for (const HelpLine &line : body) {
-        if (line.underline != underline) {
-            underline = line.underline;
-            page->setDrawFont(pageFont(14, underline));
-        }
-        if (*line.text == '\0')
-            page->endLine();
-        else
-            page->printLine(line.column, QString::fromLatin1(line.text));
-    }
+    PageWriter out;
+    out.setFont = [page](double points, bool underline) { page->setDrawFont(pageFont(points, underline)); };
+    out.endLine = [page] { page->endLine(); };
+    out.printLine = [page](int column, const char *text) { page->printLine(column, QString::fromLatin1(text)); };
+    writeSection(out, title, body);
     page->adjustSize();
 }
 
-// A printed section: an empty line and the title in 16 point underlined, then the body in 12
-// point at print column 3.
-void printSection(TextPrintJob &job, const char *title, const std::vector<HelpLine> &body)
+// On paper: the body in 12 point, every line at print column 3.
+PageWriter printWriter(TextPrintJob &job)
 {
-    job.setFont(printFont(16, true));
-    job.endLine();
-    job.printLine(3, title);
-    bool underline = true;
-    job.setFont(printFont(12, underline));
-    for (const HelpLine &line : body) {
-        if (line.underline != underline) {
-            underline = line.underline;
-            job.setFont(printFont(12, underline));
-        }
-        if (*line.text == '\0')
-            job.endLine();
-        else
-            job.printLine(3, line.text);
-    }
+    PageWriter out;
+    out.setFont = [&job](double points, bool underline) { job.setFont(printFont(points, underline)); };
+    out.endLine = [&job] { job.endLine(); };
+    out.printLine = [&job](int column, const char *text) { job.printLine(column, text); };
+    out.titleColumn = 3;
+    out.bodyColumn = 3;
+    out.bodyPoints = 12;
+    return out;
 }
 
 }  // namespace
@@ -261,12 +274,12 @@ void frmHipHelp::PrintHipHelp()
 {
     try {
         std::unique_ptr<TextPrintJob> job = context_.printer.startTextJob("HIP-HELP");
-        printSection(*job, OverviewTitle, overviewBody());
-        printSection(*job, CasesTitle, casesBody());
+        const PageWriter out = printWriter(*job);
+        writeSection(out, OverviewTitle, overviewBody());
+        writeSection(out, CasesTitle, casesBody());
         job->newPage();
-        job->setFont(printFont(16, true));
-        job->endLine();
-        job->printLine(3, AnglesTitle);
+        // The connection angles in their printed wording, each entry after an empty line.
+        writeSection(out, AnglesTitle, {});
         job->setFont(printFont(12, false));
         for (const PrintedEntry &entry : printedAngles()) {
             job->endLine();

@@ -119,6 +119,27 @@ HipAngles ConnectionAngles(float A, float P, float rise)
     }
 }
 
+PairStep PairSolution(int caseNumber, float c6Sum, float C6)
+{
+    PairStep step;
+    step.sum = c6Sum;
+    switch (caseNumber) {
+    case 1:
+    case 3:
+        step.complete = true;
+        step.sum = Single(2.0 * C6);
+        break;
+    case 2:
+    case 4:
+        step.complete = c6Sum > 0;
+        step.sum = step.complete ? Single(static_cast<double>(c6Sum) + C6) : C6;
+        break;
+    default:
+        break;
+    }
+    return step;
+}
+
 float HipLimit135()
 {
     return Single(3 * Pi / 4);
@@ -158,7 +179,7 @@ HipRefusal NoHipOrValley()
 
 namespace {
 
-HipSolution solution(const char *name, bool slopeSS, float plan, const char *nextPrompt)
+HipSolution solution(const char *name, bool slopeSS, float plan)
 {
     HipSolution s;
     // The second solution of each pair looks at the other side of the rafter web: C6'.
@@ -168,7 +189,6 @@ HipSolution solution(const char *name, bool slopeSS, float plan, const char *nex
     s.planCaption = std::string(name) + " =";
     s.slopeSS = slopeSS;
     s.plan = plan;
-    s.nextPrompt = nextPrompt;
     return s;
 }
 
@@ -177,6 +197,12 @@ bool pairsSolutions(int caseNumber) { return caseNumber == 2 || caseNumber == 4;
 // Within a right angle as the program holds its radians: 90 degrees rounds to a single just past
 // pi / 2, whose cosine is already negative.
 bool insideRightAngle(float radians) { return std::fabs(radians) < Single(Pi / 2); }
+
+// A completed solution reports its SLOPE, which must fit the feet-inch text.
+void checkSlopeFits(const PairStep &step, const HipAngles &v)
+{
+    if (step.complete && !(std::fabs(v.Slope) < FeetLimit)) throw ValueTooLarge();
+}
 
 }  // namespace
 
@@ -207,24 +233,24 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
     try {
         switch (caseNumber) {
         case 1:
-            run.push_back(solution("D", false, Case1PlanAngleD(), ""));
+            run.push_back(solution("D", false, Case1PlanAngleD()));
             break;
         case 2: {
             const float D = Case2PlanAngleD(S, SS);
-            run.push_back(solution("D", false, D, ""));
-            run.push_back(solution("DD", true, Case2PlanAngleDD(D), "FOR ANGLE DD IN PLAN VIEW"));
+            run.push_back(solution("D", false, D));
+            run.push_back(solution("DD", true, Case2PlanAngleDD(D)));
             break;
         }
         case 3:
-            run.push_back(solution("D", false, Case3PlanAngleD(E), ""));
-            run.push_back(solution("DD", false, Case3PlanAngleDD(E), "FOR ANGLE DD IN PLAN VIEW"));
+            run.push_back(solution("D", false, Case3PlanAngleD(E)));
+            run.push_back(solution("DD", false, Case3PlanAngleDD(E)));
             break;
         case 4: {
             const Case4Angles p = Case4PlanAngles(Case4Lengths(S, SS, E, rise));
-            run.push_back(solution("D", false, p.D, ""));
-            run.push_back(solution("DD", true, p.DD, "FOR ANGLE DD IN PLAN VIEW"));
-            run.push_back(solution("D'", false, p.DPrime, "FOR ANGLE D' IN PLAN VIEW"));
-            run.push_back(solution("DD'", true, p.DDPrime, "FOR ANGLE DD' IN PLAN VIEW"));
+            run.push_back(solution("D", false, p.D));
+            run.push_back(solution("DD", true, p.DD));
+            run.push_back(solution("D'", false, p.DPrime));
+            run.push_back(solution("DD'", true, p.DDPrime));
             run[2].resetsPairing = true;
             break;
         }
@@ -242,12 +268,9 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
         if (!(s.plan > 0 && s.plan < Single(Pi))) throw NoHipOrValley();
         const HipAngles v = ConnectionAngles(s.slopeSS ? SS : S, s.plan, rise);
         if (s.resetsPairing) pairing = 0;
-        bool complete = true;
-        if (pairsSolutions(caseNumber)) {
-            complete = pairing > 0;
-            pairing = complete ? 0 : v.C6;
-        }
-        if (complete && !(std::fabs(v.Slope) < FeetLimit)) throw ValueTooLarge();
+        const PairStep step = PairSolution(caseNumber, pairing, v.C6);
+        checkSlopeFits(step, v);
+        pairing = step.sum;
     }
     return run;
 }
@@ -271,24 +294,9 @@ void SolveHipConnection(Module1 &m, float A, float P, float rise, HipBoxes &boxe
 
     // Whether this solution completes the inside valley angle, decided before anything is
     // written, so that a full report or an unprintable length leaves the report as it was.
-    bool complete = false;
-    float sum = m.HipC6Sum;
-    switch (m.CaseNumber) {
-    case 1:
-    case 3:
-        complete = true;
-        sum = Single(2.0 * v.C6);
-        break;
-    case 2:
-    case 4:
-        complete = m.HipC6Sum > 0;
-        sum = complete ? Single(static_cast<double>(m.HipC6Sum) + v.C6) : v.C6;
-        break;
-    default:
-        break;
-    }
-    if (m.ReportLineCount + (complete ? 14 : 11) > ReportCapacity) throw ReportFull();
-    if (complete && !(std::fabs(v.Slope) < FeetLimit)) throw ValueTooLarge();
+    const PairStep step = PairSolution(m.CaseNumber, m.HipC6Sum, v.C6);
+    if (m.ReportLineCount + (step.complete ? 14 : 11) > ReportCapacity) throw ReportFull();
+    checkSlopeFits(step, v);
 
     auto put = [&m](float angle, const char *label, std::string &box) {
         m.FormatAngleBevel(angle, label);
@@ -310,9 +318,8 @@ void SolveHipConnection(Module1 &m, float A, float P, float rise, HipBoxes &boxe
     boxes.C8.clear();
     boxes.Slope.clear();
 
-    if (m.CaseNumber < 1 || m.CaseNumber > 4) return;
-    m.HipC6Sum = sum;
-    if (!complete) return;
+    m.HipC6Sum = step.sum;
+    if (!step.complete) return;
 
     const float C8 = m.HipC6Sum;
     const InsideValley inside = InsideValleyAngle(C8);

@@ -55,6 +55,16 @@ HipAngles ConnectionAngles(float A, float P, float rise);
 
 // 135 degrees as the program holds it.
 float HipLimit135();
+// How one solution stands in its pair, from the case number, HipC6Sum before it and its C6.
+// Cases 1 and 3 complete every solution, the sum becoming twice its C6 (its C8); in cases 2 and 4
+// the first of a pair (a sum of 0 or less) holds its C6 and the second adds its C6', which makes
+// the sum C8. Any other case number completes nothing and leaves the sum as it was.
+struct PairStep {
+    bool complete = false;   // C7 or C7A, C8 and SLOPE follow
+    float sum = 0;           // HipC6Sum after this solution
+};
+PairStep PairSolution(int caseNumber, float c6Sum, float C6);
+
 // The inside valley angle C8 split for the boxes: past 135 degrees the shop marks C7A, 180
 // degrees minus C8; up to 135 degrees C7, the excess of C8 over 90 degrees.
 struct InsideValley {
@@ -91,7 +101,6 @@ struct HipSolution {
     std::string heading;      // "SOLUTION FOR DD IN PLAN", also the window's title
     std::string planCaption;  // "DD ="
     std::string c6Caption;    // "C6' ="
-    std::string nextPrompt;   // the second line of the next-solution box; empty for the first
     bool slopeSS = false;     // solved on the SS plane instead of S
     float plan = 0;           // the plan angle, radians
     bool resetsPairing = false;   // case 4's third solution starts a new pair

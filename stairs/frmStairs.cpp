@@ -31,11 +31,6 @@ CalculatorSpec stairsSpec()
 // The height and the first riser are short feet-inch texts.
 constexpr int EntryBox = Twips(1695);
 
-CalcFault invalidInput(const std::string &name)
-{
-    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
-}
-
 }  // namespace
 
 QVector<DrawingSpec> frmStairs::drawingTable()
@@ -182,26 +177,20 @@ void frmStairs::LayOutStair()
     mm.ReportHeading = "STAIR STRINGERS";
     mm.AddReportHeading();
 
-    const std::string heightText = txtHeight->text().toStdString();
-    if (!IsNumeric(heightText)) throw invalidInput("HEIGHT");
-    const float H = mm.ParseFeetInches(ToSingle(heightText), "HEIGHT (FLR. to FLR.)");
-    setBox(txtHeight, mm.FeetInchesText);
+    const float H = readDimension(txtHeight, "HEIGHT (FLR. to FLR.)", "HEIGHT");
 
     const std::string treadsText = txtTreads->text().toStdString();
-    if (!IsNumeric(treadsText)) throw invalidInput("NO. TREADS");
-    std::int16_t treads = 0;
-    try {
-        treads = ToInteger16(treadsText);
-    } catch (const EntryOutOfRange &) {
-        treads = 0;   // refused just below, with the count's own message
-    }
-    CheckTreadCount(treads);
-    mm.SpaceCount = treads;
+    if (!IsNumeric(treadsText)) throw StairInputFault("NO. TREADS");
+    const std::optional<std::int16_t> treads = TreadCountOf(treadsText);
+    if (treads) mm.SpaceCount = *treads;
 
     const std::string widthText = txtWidth->text().toStdString();
-    if (!IsNumeric(widthText)) throw invalidInput("TREAD WIDTH");
+    if (!IsNumeric(widthText)) throw StairInputFault("TREAD WIDTH");
     mm.NoReportLine = 1;
     const float W = mm.ParseFeetInches(ToSingle(widthText), std::string());
+
+    // Every box holds a number; refuse the ones no stair can be laid out with before any advice.
+    CheckTreadCount(treads);
     CheckTreadWidth(W);
 
     // Advice only: the stair is laid out with the count typed.
@@ -271,4 +260,13 @@ void frmStairs::ClearAll()
     for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope, txtGage, txtA, txtB, txtC, txtD, txt1,
                            txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
         box->clear();
+}
+
+float frmStairs::readDimension(QLineEdit *box, const std::string &label, const std::string &name)
+{
+    const std::string entry = box->text().toStdString();
+    if (!IsNumeric(entry)) throw StairInputFault(name);
+    const float feet = m().ParseFeetInches(ToSingle(entry), label);
+    setBox(box, m().FeetInchesText);
+    return feet;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/calculator_window.h"
+#include "stairs/stairs_math.h"
 
 // The stair laid out last and the last detail's gage and dimension 1, kept for the run of the
 // program: closing and reopening the window empties its boxes, but the details still work
@@ -61,6 +62,10 @@ private:
     void buildStairFrame();
     void buildDetailFrame();
 
+    // A packed feet-inch entry, reported under `label`; its box then shows the feet-inch text.
+    // A box that holds no number is refused as "Invalid Input for " + name + " !".
+    float readDimension(QLineEdit *box, const std::string &label, const std::string &name);
+
     // Upper frame (frmStairs.cpp).
     void Execute();
     void LayOutStair();
@@ -71,14 +76,14 @@ private:
     void LayOutHandrailDetail();
     void DetailExecute();
     void ComputeDetail(int detail);
-    void ComputeEndDetail(int detail);
-    void ComputeGratingDetail();
+    void ComputeEndDetail(int detail, const StairEndInputs &in);
+    void ComputeGratingDetail(const StairEndInputs &in);
     void ComputeHandrailDetail();
     void refuseNosing(const QString &prompt, const QString &title);
-    float readDetailDimension(QLineEdit *box, const std::string &label, const std::string &name);
     void selectFirstThenNone();
-    void showDetailRows(bool A, bool B, bool C, bool D, bool r2, bool r3, bool r4, bool r5, bool r6, bool bevel2,
-                        bool length);
+    // Shows the detail frame's rows but those whose bit (1 << row, rows A to D, 2 to 6, BEVEL / 2,
+    // STRINGER in this order) is set.
+    void hideDetailRows(unsigned hidden);
 };
 
 #endif

@@ -18,11 +18,6 @@ namespace {
 constexpr int DetailBox = Twips(2100);
 const char *const NoDetailCaption = "HIGH-LIGHT DETAIL #";
 
-CalcFault invalidInput(const std::string &name)
-{
-    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
-}
-
 }  // namespace
 
 void frmStairs::buildDetailFrame()
@@ -111,25 +106,39 @@ void frmStairs::buildDetailFrame()
     // The captions that details 5 and 6 give these labels must fit without moving the boxes.
     const int labelWidth = QFontMetrics(lblBevel2->font()).horizontalAdvance(QStringLiteral("NOSE TO C.L.=  "));
     grid->setColumnMinimumWidth(2, labelWidth);
-
-    // At design the frame shows detail 1's rows: every row but BEVEL / 2.
-    setRowVisible(lblBevel2, txtBevel2, false);
+    // At design every row is shown; the first pick, CLEAR or CLEAR ALL lays a detail's rows out.
 }
 
-void frmStairs::showDetailRows(bool A, bool B, bool C, bool D, bool r2, bool r3, bool r4, bool r5, bool r6,
-                               bool bevel2, bool length)
+namespace {
+
+// The rows of the detail frame that a detail can leave out; a row is its label and its box.
+enum DetailRow { RowA, RowB, RowC, RowD, Row2, Row3, Row4, Row5, Row6, RowBevel2, RowLength, DetailRowCount };
+constexpr unsigned hide(DetailRow row) { return 1u << row; }
+
+// Each detail's title line and the rows it hides (the GAGE and 1 rows are always shown).
+struct DetailLayout {
+    const char *caption;
+    unsigned hidden;
+};
+constexpr DetailLayout DetailLayouts[] = {
+    {"SQ.CUT @ BOTTOM; SQ.CUT @ TOP", hide(RowBevel2)},
+    {"SQ.CUT @ BOTTOM; DOG-LEG @ TOP", hide(RowD) | hide(Row6)},
+    {"DOG-LEG @ BOTTOM; SQ.CUT @ TOP", 0},
+    {"DOG-LEG @ BOTTOM; DOG-LEG @ TOP", hide(RowD) | hide(Row6)},
+    {"BOLTED GRATING TREADS", hide(RowD) | hide(Row6) | hide(RowBevel2) | hide(RowLength)},
+    {"BOLTED PIPE HANDRAIL", hide(RowA) | hide(RowB) | hide(RowC) | hide(RowD) | hide(Row2) | hide(Row3) | hide(Row4) |
+                                 hide(Row5) | hide(Row6)},
+};
+
+}  // namespace
+
+void frmStairs::hideDetailRows(unsigned hidden)
 {
-    setRowVisible(lblA, txtA, A);
-    setRowVisible(lblB, txtB, B);
-    setRowVisible(lblC, txtC, C);
-    setRowVisible(lblD, txtD, D);
-    setRowVisible(lbl2, txt2, r2);
-    setRowVisible(lbl3, txt3, r3);
-    setRowVisible(lbl4, txt4, r4);
-    setRowVisible(lbl5, txt5, r5);
-    setRowVisible(lbl6, txt6, r6);
-    setRowVisible(lblBevel2, txtBevel2, bevel2);
-    setRowVisible(lblLength, txtLength, length);
+    const std::pair<QLabel *, QLineEdit *> rows[DetailRowCount] = {
+        {lblA, txtA}, {lblB, txtB}, {lblC, txtC}, {lblD, txtD}, {lbl2, txt2}, {lbl3, txt3},
+        {lbl4, txt4}, {lbl5, txt5}, {lbl6, txt6}, {lblBevel2, txtBevel2}, {lblLength, txtLength}};
+    for (int row = 0; row < DetailRowCount; ++row)
+        setRowVisible(rows[row].first, rows[row].second, (hidden & (1u << row)) == 0);
 }
 
 void frmStairs::selectFirstThenNone()
@@ -146,42 +155,23 @@ void frmStairs::List1Click()
     const QList<QListWidgetItem *> picked = List1->selectedItems();
     if (!picked.isEmpty()) mm.CaseNumber = ToInteger16(picked.first()->text().toStdString());
 
-    showDetailRows(true, true, true, true, true, true, true, true, true, true, true);
+    hideDetailRows(0);
     lblBevel2->setText(QStringLiteral("BEVEL / 2 ="));
     txtBevel2->clear();
     lblLength->setText(QStringLiteral("STRINGER ="));
     txtLength->clear();
     txtGage->setFocus();
 
-    switch (mm.CaseNumber) {
-    case 1:
-        lblText->setText(QStringLiteral("SQ.CUT @ BOTTOM; SQ.CUT @ TOP"));
-        setRowVisible(lblBevel2, txtBevel2, false);
-        break;
-    case 2:
-        lblText->setText(QStringLiteral("SQ.CUT @ BOTTOM; DOG-LEG @ TOP"));
-        setRowVisible(lblD, txtD, false);
-        setRowVisible(lbl6, txt6, false);
-        break;
-    case 3:
-        lblText->setText(QStringLiteral("DOG-LEG @ BOTTOM; SQ.CUT @ TOP"));
-        break;
-    case 4:
-        lblText->setText(QStringLiteral("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
-        setRowVisible(lblD, txtD, false);
-        setRowVisible(lbl6, txt6, false);
-        break;
-    case 5:
-        lblText->setText(QStringLiteral("BOLTED GRATING TREADS"));
-        showDetailRows(true, true, true, false, true, true, true, true, false, false, false);
+    // A number no list holds leaves the title line as it was.
+    const int detail = mm.CaseNumber;
+    if (detail < 1 || detail > 6) return;
+    const DetailLayout &layout = DetailLayouts[detail - 1];
+    lblText->setText(QString::fromLatin1(layout.caption));
+    hideDetailRows(layout.hidden);
+    if (detail == 5) {
         for (QLineEdit *box : {txtA, txtB, txtC, txt1, txt2, txt3, txt4, txt5, txt6}) box->clear();
-        break;
-    case 6:
-        showDetailRows(false, false, false, false, false, false, false, false, false, true, true);
+    } else if (detail == 6) {
         LayOutHandrailDetail();
-        break;
-    default:
-        break;
     }
 }
 
@@ -190,7 +180,6 @@ void frmStairs::LayOutHandrailDetail()
     Module1 &mm = m();
     const StairsKept &k = kept();
     txtBevel2->setFocus();
-    lblText->setText(QStringLiteral("BOLTED PIPE HANDRAIL"));
     lblBevel2->setText(QStringLiteral("NOSE TO C.L.="));
     lblLength->setText(QStringLiteral("STUB DIMEN. ="));
     for (QLineEdit *box : {txtBevel2, txtLength, txtA, txtB, txtC, txtD, txt2, txt3, txt4, txt5, txt6}) box->clear();
@@ -241,45 +230,36 @@ void frmStairs::DetailExecute()
     }
 }
 
-float frmStairs::readDetailDimension(QLineEdit *box, const std::string &label, const std::string &name)
-{
-    const std::string entry = box->text().toStdString();
-    if (!IsNumeric(entry)) throw invalidInput(name);
-    const float feet = m().ParseFeetInches(ToSingle(entry), label);
-    setBox(box, m().FeetInchesText);
-    return feet;
-}
-
 void frmStairs::ComputeDetail(int detail)
 {
     Module1 &mm = m();
+    StairsKept &k = kept();
     mm.ReportHeading = "DETAIL" + NumberText(static_cast<long long>(detail));
     mm.AddReportHeading();
-    if (detail == 6) {
-        mm.AppendBlankReportLines(1);
+    // The handrail reads only its nosing distance, after the empty line.
+    StairEndInputs in;
+    if (detail != 6) {
+        in.gage = k.DetailGage = readDimension(txtGage, "Gage", "GAGE");
+        in.A = readDimension(txtA, "A", "A");
+        in.B = readDimension(txtB, "B", "B");
+        in.C = readDimension(txtC, "C", "C");
+        // Only a square cut at the top is measured from the last nosing to the end cut.
+        if (detail == 1 || detail == 3) in.D = readDimension(txtD, "D", "D");
+    }
+    mm.AppendBlankReportLines(1);
+
+    if (detail == 5)
+        ComputeGratingDetail(in);
+    else if (detail == 6)
         ComputeHandrailDetail();
-        return;
-    }
-    kept().DetailGage = readDetailDimension(txtGage, "Gage", "GAGE");
-    if (detail == 5) {
-        ComputeGratingDetail();
-        return;
-    }
-    ComputeEndDetail(detail);
+    else
+        ComputeEndDetail(detail, in);
 }
 
-void frmStairs::ComputeEndDetail(int detail)
+void frmStairs::ComputeEndDetail(int detail, const StairEndInputs &in)
 {
     Module1 &mm = m();
     StairsKept &k = kept();
-    StairEndInputs in;
-    in.gage = k.DetailGage;
-    in.A = readDetailDimension(txtA, "A", "A");
-    in.B = readDetailDimension(txtB, "B", "B");
-    in.C = readDetailDimension(txtC, "C", "C");
-    if (detail == 1 || detail == 3) in.D = readDetailDimension(txtD, "D", "D");
-    mm.AppendBlankReportLines(1);
-
     const StairEndDimensions end = StringerEndDetail(detail, k.StringerAngle, in);
     QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
     float roundedDimension4 = 0;
@@ -298,22 +278,16 @@ void frmStairs::ComputeEndDetail(int detail)
     setBox(txtLength, mm.FeetInchesText);
 }
 
-void frmStairs::ComputeGratingDetail()
+void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
 {
     Module1 &mm = m();
-    const StairsKept &k = kept();
-    const float A = readDetailDimension(txtA, "A", "A");
-    const float B = readDetailDimension(txtB, "B", "B");
-    const float C = readDetailDimension(txtC, "C", "C");
-    mm.AppendBlankReportLines(1);
-
-    const GratingHoles holes = GratingTreadHoles(k.StringerAngle, k.DetailGage, A, B, C);
-    mm.FormatFeetInches(holes.dimension1, "1");
-    setBox(txt1, mm.FeetInchesText);
-    mm.FormatFeetInches(holes.dimension2, "2");
-    setBox(txt2, mm.FeetInchesText);
-    mm.FormatFeetInches(holes.dimension3, "3");
-    setBox(txt3, mm.FeetInchesText);
+    const GratingHoles holes = GratingTreadHoles(kept().StringerAngle, in.gage, in.A, in.B, in.C);
+    QLineEdit *const boxes[] = {txt1, txt2, txt3};
+    const float dimensions[] = {holes.dimension1, holes.dimension2, holes.dimension3};
+    for (int i = 0; i < 3; ++i) {
+        mm.FormatFeetInches(dimensions[i], std::to_string(i + 1));
+        setBox(boxes[i], mm.FeetInchesText);
+    }
     // The first hole left of the nosing is dimension 4, right of it dimension 5; the other box
     // keeps whatever it held.
     if (holes.offset >= 0) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/faults.h"
 #include "core/numeric.h"
 
 namespace {
@@ -15,13 +16,16 @@ constexpr double PostPlate = 0.03125;
 
 double sinOf(float angle) { return std::sin(static_cast<double>(angle)); }
 double cosOf(float angle) { return std::cos(static_cast<double>(angle)); }
+// Why a tread count is refused: also for a count the box cannot hold as a 16-bit count.
+const char *const TreadCountRange = "NO. TREADS must lie between -32768 and 32766, and can not be 0 or -1.";
+
 double tanOf(float angle) { return std::tan(static_cast<double>(angle)); }
 
 }  // namespace
 
 StairInputFault::StairInputFault(const std::string &boxName, const std::string &reason)
-    : CalcFault("Invalid Input for " + boxName + " !\r\n" + reason, " INVALID INPUT FOR " + boxName,
-                MessageIcon::Critical)
+    : CalcFault("Invalid Input for " + boxName + " !" + (reason.empty() ? std::string() : "\r\n" + reason),
+                " INVALID INPUT FOR " + boxName, MessageIcon::Critical)
 {
 }
 
@@ -29,13 +33,23 @@ std::int16_t RecommendedTreadCount(float height)
 {
     const double risers = RoundHalfEven(static_cast<double>(height) / SevenInchRiser);
     if (!(risers - 1 >= -32768 && risers <= 32767))
-        throw StairInputFault("HEIGHT", "HEIGHT must be less than 19113 feet.");
+        throw StairInputFault("HEIGHT", "HEIGHT must lie between -19113 and 19113 feet.");
     return static_cast<std::int16_t>(risers - 1);
 }
 
-void CheckTreadCount(std::int16_t treads)
+std::optional<std::int16_t> TreadCountOf(const std::string &text)
 {
-    if (treads < 1 || treads > 32766) throw StairInputFault("NO. TREADS", "NO. TREADS must be from 1 to 32766.");
+    try {
+        return ToInteger16(text);
+    } catch (const EntryOutOfRange &) {
+        return std::nullopt;
+    }
+}
+
+void CheckTreadCount(std::optional<std::int16_t> treads)
+{
+    if (!treads || *treads == 0 || *treads == -1 || *treads > 32766)
+        throw StairInputFault("NO. TREADS", TreadCountRange);
 }
 
 void CheckTreadWidth(float width)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/faults.h"
@@ -14,12 +15,12 @@
 // Every division goes through the checked helpers, so an input that leaves a formula undefined
 // throws a CalcFault and never reaches a box as NaN or infinite text.
 
-// A typed stair input that cannot lay out a stair. The window shows it as its other input
-// messages, critical icon, and clears itself.
+// A stair input the window refuses, with the critical icon: "Invalid Input for NO. TREADS !",
+// titled " INVALID INPUT FOR NO. TREADS". A box that holds a number the stair cannot use adds
+// the reason on a second line.
 class StairInputFault : public CalcFault {
 public:
-    // "Invalid Input for NO. TREADS !" + line break + reason, titled " INVALID INPUT FOR NO. TREADS".
-    StairInputFault(const std::string &boxName, const std::string &reason);
+    explicit StairInputFault(const std::string &boxName, const std::string &reason = std::string());
 };
 
 // The tread count a 7-inch riser gives: the height over 0.5833 ft (6.9996", as the shop has always
@@ -27,9 +28,13 @@ public:
 // first riser. Throws StairInputFault (HEIGHT) when that count leaves -32768 to 32767.
 std::int16_t RecommendedTreadCount(float height);
 
-// Throws StairInputFault (NO. TREADS) for fewer than 1 tread, or so many that the riser count
-// (treads + 1) no longer fits a 16-bit count.
-void CheckTreadCount(std::int16_t treads);
+// The typed tread count to the nearest whole count, an exact half to the even one; nothing when
+// it lies outside -32768 to 32767. The text must be a number.
+std::optional<std::int16_t> TreadCountOf(const std::string &text);
+// Throws StairInputFault (NO. TREADS) for a count that did not fit 16 bits, 0 treads (no run, so
+// no slope), -1 (no risers to share the height) or so many that the riser count (treads + 1) no
+// longer fits. Other negative counts lay a stair out downhill, as a negative height or width does.
+void CheckTreadCount(std::optional<std::int16_t> treads);
 // Throws StairInputFault (TREAD WIDTH) for a width of 0: the stair would have no run.
 void CheckTreadWidth(float width);
 

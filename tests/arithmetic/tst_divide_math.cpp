@@ -23,7 +23,7 @@ private slots:
 void TestDivideMath::spaceCounts_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("count");   // 0: refused with the NO. SPACES message
+    QTest::addColumn<int>("count");   // 0: refused with the NO. SPACES message, read or at the division
     QTest::newRow("3") << "3" << 3;
     QTest::newRow("blanks around it") << " 7 " << 7;
     QTest::newRow("2.5 to the even 2") << "2.5" << 2;
@@ -45,10 +45,15 @@ void TestDivideMath::spaceCounts()
 {
     QFETCH(QString, box);
     QFETCH(int, count);
+    const auto usableCount = [&box] {
+        const std::int16_t read = ReadSpaceCount(box.toStdString());
+        CheckSpaceCount(read);
+        return int(read);
+    };
     if (count == 0) {
-        QVERIFY_THROWS_EXCEPTION(InvalidSpaceCount, ReadSpaceCount(box.toStdString()));
+        QVERIFY_THROWS_EXCEPTION(InvalidSpaceCount, usableCount());
     } else {
-        QCOMPARE(int(ReadSpaceCount(box.toStdString())), count);
+        QCOMPARE(usableCount(), count);
     }
 }
 

@@ -220,13 +220,15 @@ void TestFrmDivide::messages_data()
     QTest::newRow("divide: FEET past 32767 feet") << false << "3276800" << "3" << feetPrompt << 3;
     QTest::newRow("divide: NO. SPACES empty") << false << "1000" << "" << spacesPrompt << 3;
     QTest::newRow("divide: both faulty names FEET") << false << "" << "" << feetPrompt << 3;
-    QTest::newRow("divide: 0 spaces") << false << "1000" << "0" << spacesPrompt << 3;
-    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000" << "0.4" << spacesPrompt << 3;
+    // A count of 0 is read, as any count is, and refused only where it would divide.
+    QTest::newRow("divide: 0 spaces") << false << "1000" << "0" << spacesPrompt << 0;
+    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000" << "0.4" << spacesPrompt << 0;
     QTest::newRow("divide: 40000 spaces") << false << "1000" << "40000" << spacesPrompt << 3;
     QTest::newRow("multiply: NO. SPACES empty") << true << "1000" << "" << spacesPrompt << 3;
     QTest::newRow("multiply: both faulty names NO. SPACES") << true << "" << "" << spacesPrompt << 3;
     QTest::newRow("multiply: FEET faulty, the count is kept") << true << "" << "5" << feetPrompt << 5;
-    QTest::newRow("multiply: 0 spaces") << true << "1000" << "0" << spacesPrompt << 3;
+    QTest::newRow("multiply: 0 spaces") << true << "1000" << "0" << spacesPrompt << 0;
+    QTest::newRow("multiply: 0 spaces, FEET empty names FEET") << true << "" << "0" << feetPrompt << 0;
     QTest::newRow("multiply: -40000 spaces") << true << "1000" << "-40000" << spacesPrompt << 3;
     QTest::newRow("multiply: FEET beyond single precision") << true << "1e39" << "2" << feetPrompt << 2;
 }

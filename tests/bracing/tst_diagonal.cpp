@@ -1,21 +1,10 @@
-#include <QtTest>
-
-#include <QAction>
-#include <QMenu>
-
 #include "bracing/frmDiagonal.h"
-#include "bracing/register.h"
-#include "tests/support/test_shell.h"
+#include "tests/bracing/bracing_fixture.h"
 
 // The diagonal bracing window through its real list, boxes and buttons: box texts, report lines
 // and messages exactly as the user sees them.
 
 namespace {
-
-QString dim(const QString &label, const QString &feetInches, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
-}
 
 const QStringList Inputs = {"txtA", "txtB", "txtC", "txtD", "txtE"};
 const QStringList Results = {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "txt9", "txtR1", "txtR2", "txtR3"};
@@ -26,35 +15,18 @@ QStringList heading(int detail)
     return {QString(), title, QString(title.size(), QLatin1Char('='))};
 }
 
-struct Window {
-    TestShell shell;
-    frmDiagonal *w = nullptr;
-    Window()
-    {
-        registerBracingWindows(shell.windows());
-        open();
-    }
-    void open() { w = shell.openAs<frmDiagonal>(QStringLiteral("frmDiagonal")); }
+struct Window : BracingWindow<frmDiagonal> {
+    Window() : BracingWindow("frmDiagonal") {}
     // A click on the list entry, as the user picks a detail.
     void pick(int detail)
     {
         QListWidgetItem *item = w->List1->item(detail - 1);
         QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
     }
-    void fill(const QStringList &values)
-    {
-        for (int i = 0; i < values.size(); ++i) box(w, Inputs.at(i))->setText(values.at(i));
-    }
     void run(const QStringList &values)
     {
-        fill(values);
+        for (int i = 0; i < values.size(); ++i) box(w, Inputs.at(i))->setText(values.at(i));
         click(w, QStringLiteral("cmdExecute"));
-    }
-    QStringList texts(const QStringList &names) const
-    {
-        QStringList all;
-        for (const QString &name : names) all << text(w, name);
-        return all;
     }
     QStringList visible() const
     {
@@ -63,16 +35,7 @@ struct Window {
             if (c->isVisible()) shown << c->objectName();
         return shown;
     }
-    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
 };
-
-QStringList menuItems(QWidget *w, const char *menu)
-{
-    QStringList items;
-    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    return items;
-}
 
 const QStringList TypedABCDE = {"1000", "1200", "300", "1600", "800"};
 const QStringList ReadABC = {dim(" A", " 10'- 0", " 10"), dim(" B", " 12'- 0", " 12"), dim(" C", " 3'- 0", " 3")};
@@ -95,6 +58,7 @@ private slots:
     void clearAll();
     void refused();
     void reportFull();
+    void reportFullAmidResults();
     void drawings();
 };
 
@@ -128,13 +92,7 @@ void TestDiagonal::design()
     QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
     QCOMPARE(QApplication::focusWidget(), box(t.w, "txtA"));
 
-    QStringList order;
-    QWidget *at = box(t.w, "txtA");
-    for (int i = 0; i < 21; ++i, at = at->nextInFocusChain()) {
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        order << at->objectName();
-    }
-    QCOMPARE(order, Inputs + QStringList({"cmdExecute", "cmdClear", "cmdMenu", "List1"}) + Results);
+    QCOMPARE(tabOrder(box(t.w, "txtA"), 21), Inputs + QStringList({"cmdExecute", "cmdClear", "cmdMenu", "List1"}) + Results);
 }
 
 void TestDiagonal::details_data()
@@ -234,7 +192,9 @@ void TestDiagonal::hiddenDIsOverwritten()
     t.pick(1);
     t.run({"1000", "1200", "300", "9999"});
     QCOMPARE(text(t.w, "txtD"), QStringLiteral(" 15'- 0"));
-    QVERIFY(!t.shell.report().contains(dim(" D", " 99'- 99", " 99")));
+    // The typed D is neither read nor reported: the one D line is the computed B + C.
+    QCOMPARE(t.shell.report().mid(3, 4), ReadABC + QStringList{dim(" D", " 15'- 0", " 15")});
+    QCOMPARE(t.shell.report().size(), 19);
 }
 
 void TestDiagonal::noDetail()
@@ -242,10 +202,8 @@ void TestDiagonal::noDetail()
     // At program start no detail is held: A to C are read, then the message.
     Window t;
     t.run(TypedABCDE);
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" NO DETAIL # !"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Exclamation);
+    QCOMPARE(shown(t.shell.messages),
+             QStringList{message(MessageIcon::Exclamation, "HIGHLIGHT DETAIL NUMBER !", " NO DETAIL # !")});
     QCOMPARE(t.shell.report(), QStringList({"", "", ""}) + ReadABC);
     QCOMPARE(t.texts(Inputs), QStringList(5, QString()));
 }
@@ -268,8 +226,8 @@ void TestDiagonal::detailFromAnotherWindow()
     shell.m.CaseNumber = 4;
     for (int i = 0; i < 4; ++i) box(w, Inputs.at(i))->setText(TypedABCDE.at(i));
     click(w, QStringLiteral("cmdExecute"));
-    QCOMPARE(shell.messages.shown.size(), 1);
-    QCOMPARE(shell.messages.shown.at(0).prompt, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"));
+    QCOMPARE(shown(shell.messages),
+             QStringList{message(MessageIcon::Exclamation, "HIGHLIGHT DETAIL NUMBER !", " NO DETAIL # !")});
 }
 
 void TestDiagonal::messages_data()
@@ -296,10 +254,7 @@ void TestDiagonal::messages()
     QStringList values = TypedABCDE;
     values[bad] = typed;
     t.run(values);
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, "Invalid Input for " + letter + " !");
-    QCOMPARE(t.shell.messages.shown.at(0).title, " INVALID INPUT FOR " + letter);
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("Invalid Input for " + letter + " !", " INVALID INPUT FOR " + letter)});
     const QStringList read = {" 10'- 0", " 12'- 0", " 3'- 0", " 16'- 0"};
     QCOMPARE(t.texts(Inputs).mid(0, bad), read.mid(0, bad));   // already read: feet-inch text
     QCOMPARE(text(t.w, Inputs.at(bad)), QString());
@@ -314,8 +269,7 @@ void TestDiagonal::executeAgainWithoutRetyping()
     t.pick(1);
     t.run({"1000", "1200", "300"});
     click(t.w, QStringLiteral("cmdExecute"));
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("Invalid Input for A !"));
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("Invalid Input for A !", " INVALID INPUT FOR A")});
     QCOMPARE(t.shell.report().size(), 19 + 3);
     QCOMPARE(text(t.w, "txtA"), QString());
     QCOMPARE(text(t.w, "txtB"), QStringLiteral(" 12'- 0"));
@@ -347,10 +301,7 @@ void TestDiagonal::refused()
     t.pick(1);
     t.run({"1000", "1200", "300"});
     t.run({"1000", "0", "300"});
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("B cannot be 0 !"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT FOR B"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("B cannot be 0 !", " INVALID INPUT FOR B")});
     QCOMPARE(t.shell.report().mid(19),
              heading(1) + QStringList({dim(" A", " 10'- 0", " 10"), dim(" B", "\"", " 0"), dim(" C", " 3'- 0", " 3")}));
     QCOMPARE(text(t.w, "txtB"), QStringLiteral("\""));
@@ -359,9 +310,8 @@ void TestDiagonal::refused()
 
     t.pick(2);
     t.run({"1000", "1200", "300", "-1200"});
-    QCOMPARE(t.shell.messages.shown.size(), 2);
-    QCOMPARE(t.shell.messages.shown.at(1).prompt, QStringLiteral("The braces do not cross !"));
-    QCOMPARE(t.shell.messages.shown.at(1).title, QStringLiteral(" BRACES DO NOT CROSS"));
+    QCOMPARE(shown(t.shell.messages), (QStringList{critical("B cannot be 0 !", " INVALID INPUT FOR B"),
+                                                   critical("The braces do not cross !", " BRACES DO NOT CROSS")}));
 }
 
 void TestDiagonal::reportFull()
@@ -374,7 +324,7 @@ void TestDiagonal::reportFull()
     QVERIFY(t.shell.messages.shown.isEmpty());
     t.run({"1000", "1200", "300"});
     QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" REPORT FULL"));
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().mid(95), heading(1) + ReadABC.mid(0, 2));
 
@@ -387,22 +337,37 @@ void TestDiagonal::reportFull()
     QCOMPARE(full.shell.report().at(99), dim(" 9", " 4'- 10 15/16", " 4.913386"));
 }
 
+void TestDiagonal::reportFullAmidResults()
+{
+    // Four runs of detail 1 and three stopped at A take 85 lines; a run of another bay then
+    // finds the report full at its length 6. Lengths 1 to 5 and the angles are this bay's; the
+    // boxes of 6 to 9 are empty, not left holding the last bay's figures.
+    Window t;
+    t.pick(1);
+    for (int i = 0; i < 4; ++i) t.run({"1000", "1200", "300"});
+    for (int i = 0; i < 3; ++i) click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.shell.m.ReportLineCount, 85);
+    const QStringList bay = {"800", "1000", "400"};
+    t.run(bay);
+    QCOMPARE(t.shell.messages.shown.size(), 4);
+    QCOMPARE(titleOf(t.shell.messages, 3), QStringLiteral(" REPORT FULL"));
+    QCOMPARE(t.shell.m.ReportLineCount, 100);
+
+    Window fresh;
+    fresh.pick(1);
+    fresh.run(bay);
+    QVERIFY(fresh.shell.messages.shown.isEmpty());
+    const QStringList written = {"txtR1", "txtR2", "txtR3", "txt1", "txt2", "txt3", "txt4", "txt5"};
+    QCOMPARE(t.texts(written), fresh.texts(written));
+    QCOMPARE(t.texts({"txt6", "txt7", "txt8", "txt9"}), QStringList(4, QString()));
+    QVERIFY(fresh.texts({"txt6"}) != QStringList{QString()});
+}
+
 void TestDiagonal::drawings()
 {
     Window t;
-    // Every picture is built into the program.
-    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
-    for (int i = 1; i <= 3; ++i) {
-        t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
-        QWidget *drawing = t.shell.windows().find(QStringLiteral("frmDiagonal%1").arg(i));
-        QVERIFY(drawing);
-        QCOMPARE(drawing->windowTitle(), QStringLiteral(" DETAIL %1").arg(i));
-        QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("Image1"));
-        QVERIFY(picture);
-        QCOMPARE(picture->size(), QSize(640, 480));
-    }
-    t.trigger("mnuDrawingsDetail2");
-    QCOMPARE(t.shell.windows().openWindows().size(), 4);
+    checkDrawings(t.shell, t.w, {QStringLiteral(" DETAIL 1"), QStringLiteral(" DETAIL 2"), QStringLiteral(" DETAIL 3")},
+                  QStringLiteral("Image1"));
 }
 
 QTEST_MAIN(TestDiagonal)

@@ -1,22 +1,10 @@
-#include <QtTest>
-
-#include <QAction>
-#include <QMenu>
-
 #include "bracing/frmSkew.h"
-#include "bracing/register.h"
-#include "shell/drawn_text.h"
-#include "tests/support/test_shell.h"
+#include "tests/bracing/bracing_fixture.h"
 
 // The skewed plate window through its real boxes and buttons: box texts, drawn lines, report
 // lines and messages exactly as the user sees them.
 
 namespace {
-
-QString dim(const QString &label, const QString &feetInches, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
-}
 
 const QStringList Boxes = {"txtAngle", "txtFlange", "txtWeb1", "txtWeb2", "txtPlThk", "txtK1"};
 const QStringList Plate = {"8", "0.04", "0.05", "0.06", "0.12"};   // 8", 1/4", 5/16", 3/8", 3/4"
@@ -25,42 +13,16 @@ const QStringList PlateRead = {dim("FLANGE", " 8\"", " .6666667"), dim(" WEB-1",
                                dim("    K1", " 3/4\"", " .0625")};
 const QString Bevel30 = QStringLiteral(" 6 15/16\" to 12\"");
 
-struct Window {
-    TestShell shell;
-    frmSkew *w = nullptr;
-    Window()
-    {
-        registerBracingWindows(shell.windows());
-        w = shell.openAs<frmSkew>(QStringLiteral("frmSkew"));
-    }
+struct Window : BracingWindow<frmSkew> {
+    Window() : BracingWindow("frmSkew") {}
     void run(const QString &angle, const QStringList &dims = Plate)
     {
-        type(w, QStringLiteral("txtAngle"), angle);
-        for (int i = 0; i < dims.size(); ++i) type(w, Boxes.at(i + 1), dims.at(i));
+        typeAll(Boxes, QStringList{angle} + dims);
         click(w, QStringLiteral("cmdExecute"));
     }
-    QStringList boxes() const
-    {
-        QStringList all;
-        for (const QString &name : Boxes) all << text(w, name);
-        return all;
-    }
-    QStringList lines() const
-    {
-        QStringList all;
-        for (int i = 0; i < w->surface->lineCount(); ++i) all << w->surface->lineText(i);
-        return all;
-    }
-    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
+    QStringList boxes() const { return texts(Boxes); }
+    QStringList lines() const { return drawnLines(w->surface); }
 };
-
-QStringList menuItems(QWidget *w, const char *menu)
-{
-    QStringList items;
-    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    return items;
-}
 
 QStringList drawnBlock(const QString &heading, const QString &bevel, const QStringList &results)
 {
@@ -87,6 +49,7 @@ private slots:
     void angleNotANumber();
     void negativeFlange();
     void twoRuns();
+    void clearAll();
     void executeAgainWithoutRetyping();
     void reportFull();
     void resultTooLarge();
@@ -110,13 +73,7 @@ void TestSkew::design()
     QCOMPARE(button(t.w, "cmdClear")->text(), QStringLiteral("&CLEAR ALL"));
     QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
     QCOMPARE(QApplication::focusWidget(), box(t.w, "txtAngle"));
-    QStringList order;
-    QWidget *at = box(t.w, "txtAngle");
-    for (int i = 0; i < 9; ++i, at = at->nextInFocusChain()) {
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        order << at->objectName();
-    }
-    QCOMPARE(order, Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
+    QCOMPARE(tabOrder(box(t.w, "txtAngle"), 9), Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
     QCOMPARE(t.w->surface->drawFont().family(), QStringLiteral("Courier New"));
     QCOMPARE(t.w->surface->drawFont().pointSizeF(), 12.0);
     // EXIT ends the program.
@@ -190,10 +147,8 @@ void TestSkew::tooSteep()
     Window t;
     t.run(QStringLiteral("30"));
     t.run(QStringLiteral("70.016"));
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("ANGLE CANNOT BE GREATER THAN 70 DEGREES !"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID ENTRY"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Information);
+    QCOMPARE(shown(t.shell.messages), QStringList{message(MessageIcon::Information,
+                                                          "ANGLE CANNOT BE GREATER THAN 70 DEGREES !", " INVALID ENTRY")});
     QCOMPARE(t.boxes(), QStringList(6, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(t.shell.m.ReportLineCount, 0);
@@ -221,10 +176,7 @@ void TestSkew::invalidInput()
     QStringList dims = Plate;
     dims[bad] = typed;
     t.run(QStringLiteral("40"), dims);
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("INVALID INPUT", " INVALID INPUT")});
     QCOMPARE(t.boxes(), QStringList(6, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(t.shell.m.ReportLineCount, 0);
@@ -245,10 +197,7 @@ void TestSkew::angleNotANumber()
     t.run(QStringLiteral("30"));
     type(t.w, QStringLiteral("txtFlange"), QStringLiteral("8"));
     t.run(angle, {});
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("Invalid Input for ANGLE !"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("Invalid Input for ANGLE !", " INVALID INPUT")});
     // Nothing else changes.
     QCOMPARE(text(t.w, "txtFlange"), QStringLiteral("8"));
     QCOMPARE(text(t.w, "txtAngle"), angle);
@@ -277,14 +226,33 @@ void TestSkew::twoRuns()
     QCOMPARE(t.lines(), block + block);
 }
 
+void TestSkew::clearAll()
+{
+    // CLEAR ALL erases both blocks and the boxes, and the next report starts over at line 0.
+    Window t;
+    t.run(QStringLiteral("30"));
+    t.run(QStringLiteral("40"));
+    click(t.w, QStringLiteral("cmdClear"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.boxes(), QStringList(6, QString()));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(t.shell.m.ReportLineCount, 0);
+    QCOMPARE(QApplication::focusWidget(), box(t.w, "txtAngle"));
+    // The font stays at 14 point, and the next run is drawn from the top.
+    QCOMPARE(t.w->surface->drawFont().pointSizeF(), 14.0);
+    t.run(QStringLiteral("30"));
+    QCOMPARE(t.lines(), drawnBlock(QStringLiteral("WP1 (or WP2) SKEWED PLATE"), Bevel30, Results30));
+    QCOMPARE(t.shell.report().size(), 16);
+    QCOMPARE(t.shell.report().first(), dim("BEVEL", Bevel30, " 30"));
+}
+
 void TestSkew::executeAgainWithoutRetyping()
 {
     // The angle box holds degree text, a number; the others feet-inch text, which is not.
     Window t;
     t.run(QStringLiteral("30"));
     click(t.w, QStringLiteral("cmdExecute"));
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("INVALID INPUT", " INVALID INPUT")});
     QCOMPARE(t.shell.m.ReportLines[16], dim("BEVEL", Bevel30, " 30").toStdString());
     QCOMPARE(t.shell.m.ReportLineCount, 0);
     QCOMPARE(t.w->surface->lineCount(), 0);
@@ -299,7 +267,7 @@ void TestSkew::reportFull()
     QVERIFY(t.shell.messages.shown.isEmpty());
     t.run(QStringLiteral("30"));
     QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" REPORT FULL"));
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().mid(96), QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead.mid(0, 3));
     QCOMPARE(t.w->surface->lineCount(), 60);
@@ -312,7 +280,7 @@ void TestSkew::resultTooLarge()
     Window t;
     t.run(QStringLiteral("-90"), {"3000000", "0.04", "0.05", "0.06", "0.12"});
     QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" RESULT TOO LARGE"));
+    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" RESULT TOO LARGE"));
     QCOMPARE(t.shell.report().size(), 6);
     QCOMPARE(t.w->surface->lineCount(), 0);
 }
@@ -320,19 +288,7 @@ void TestSkew::resultTooLarge()
 void TestSkew::drawings()
 {
     Window t;
-    // Every picture is built into the program.
-    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
-    for (int i = 1; i <= 2; ++i) {
-        t.trigger(qPrintable(QStringLiteral("mnuDrawingsDetail%1").arg(i)));
-        QWidget *drawing = t.shell.windows().find(QStringLiteral("frmSkew%1").arg(i));
-        QVERIFY(drawing);
-        QCOMPARE(drawing->windowTitle(), QStringLiteral("  DETAIL %1").arg(i));
-        QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("Image1"));
-        QVERIFY(picture);
-        QCOMPARE(picture->size(), QSize(640, 480));
-    }
-    t.trigger("mnuDrawingsDetail1");
-    QCOMPARE(t.shell.windows().openWindows().size(), 3);
+    checkDrawings(t.shell, t.w, {QStringLiteral("  DETAIL 1"), QStringLiteral("  DETAIL 2")}, QStringLiteral("Image1"));
 }
 
 QTEST_MAIN(TestSkew)

@@ -1,22 +1,10 @@
-#include <QtTest>
-
-#include <QAction>
-#include <QMenu>
-
 #include "bracing/frmVertical.h"
-#include "bracing/register.h"
-#include "shell/drawn_text.h"
-#include "tests/support/test_shell.h"
+#include "tests/bracing/bracing_fixture.h"
 
 // The vertical bracing window through its real boxes and buttons: the box texts, the lines drawn
 // on the window, the report and the messages exactly as the user sees them.
 
 namespace {
-
-QString dim(const QString &label, const QString &feetInches, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
-}
 
 const QStringList Boxes = {"txtRise", "txtBase", "txtA", "txtB", "txtC", "txtD", "txtE", "txtF", "txtG"};
 const QStringList Worked = {"1200", "1600", "6", "8", "3", "1.08", "9", "6", "8"};
@@ -68,45 +56,16 @@ const QStringList WorkedDrawing = {
     "     13 = 8'- 3 15/16",
 };
 
-struct Window {
-    TestShell shell;
-    frmVertical *w = nullptr;
-    Window()
-    {
-        registerBracingWindows(shell.windows());
-        w = shell.openAs<frmVertical>(QStringLiteral("frmVertical"));
-    }
-    void fill(const QStringList &values)
-    {
-        for (int i = 0; i < Boxes.size(); ++i) type(w, Boxes.at(i), values.at(i));
-    }
+struct Window : BracingWindow<frmVertical> {
+    Window() : BracingWindow("frmVertical") {}
     void run(const QStringList &values = Worked)
     {
-        fill(values);
+        typeAll(Boxes, values);
         click(w, QStringLiteral("cmdExecute"));
     }
-    QStringList boxes() const
-    {
-        QStringList all;
-        for (const QString &name : Boxes) all << text(w, name);
-        return all;
-    }
-    QStringList lines() const
-    {
-        QStringList all;
-        for (int i = 0; i < w->surface->lineCount(); ++i) all << w->surface->lineText(i);
-        return all;
-    }
-    void trigger(const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); }
+    QStringList boxes() const { return texts(Boxes); }
+    QStringList lines() const { return drawnLines(w->surface); }
 };
-
-QStringList menuItems(QWidget *w, const char *menu)
-{
-    QStringList items;
-    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    return items;
-}
 
 }  // namespace
 
@@ -159,13 +118,7 @@ void TestVertical::design()
     QCOMPARE(QApplication::focusWidget(), box(t.w, "txtRise"));
 
     // Tab order: the nine boxes, then EXECUTE, CLEAR, MAIN MENU.
-    QStringList order;
-    QWidget *at = box(t.w, "txtRise");
-    for (int i = 0; i < 12; ++i, at = at->nextInFocusChain()) {
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        order << at->objectName();
-    }
-    QCOMPARE(order, Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
+    QCOMPARE(tabOrder(box(t.w, "txtRise"), 12), Boxes + QStringList({"cmdExecute", "cmdClear", "cmdMenu"}));
 
     // The window's own font, for the drawn lines: Courier New bold 12 until the first run.
     QCOMPARE(t.w->surface->drawFont().family(), QStringLiteral("Courier New"));
@@ -229,10 +182,7 @@ void TestVertical::invalidInput()
     QStringList values = Worked;
     values[box] = typed;
     t.run(values);
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).prompt, QStringLiteral("INVALID INPUT"));
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));
-    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("INVALID INPUT", " INVALID INPUT")});
     QCOMPARE(t.boxes(), QStringList(9, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(QApplication::focusWidget(), ::box(t.w, "txtRise"));
@@ -252,7 +202,7 @@ void TestVertical::executeAgainWithoutRetyping()
     Window t;
     t.run();
     click(t.w, QStringLiteral("cmdExecute"));
-    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("INVALID INPUT", " INVALID INPUT")});
     QCOMPARE(t.shell.report(), Heading + WorkedInputs + WorkedResults + Heading);
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(t.boxes(), QStringList(9, QString()));
@@ -308,7 +258,7 @@ void TestVertical::printScreenShowsDrawnLines()
 void TestVertical::enterPressesExecute()
 {
     Window t;
-    t.fill(Worked);
+    t.typeAll(Boxes, Worked);
     QTest::keyClick(box(t.w, "txtG"), Qt::Key_Return);
     QCOMPARE(t.shell.report().size(), 27);
 }
@@ -321,7 +271,7 @@ void TestVertical::reportFull()
     QVERIFY(t.shell.messages.shown.isEmpty());
     t.run();
     QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" REPORT FULL"));
+    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" REPORT FULL"));
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().mid(81), Heading + WorkedInputs + WorkedResults.mid(0, 7));
     // The drawing stops where the report stopped.
@@ -339,7 +289,7 @@ void TestVertical::resultTooLarge()
     values[4] = QStringLiteral("3000000");
     t.run(values);
     QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" RESULT TOO LARGE"));
+    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" RESULT TOO LARGE"));
     QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
     QCOMPARE(t.shell.report().size(), 3 + 9);
     QCOMPARE(t.lines(), WorkedDrawing.mid(0, 3));
@@ -349,17 +299,8 @@ void TestVertical::resultTooLarge()
 void TestVertical::drawing()
 {
     Window t;
-    // Every picture is built into the program.
-    for (const DrawingSpec &d : t.w->spec().drawings) QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));
-    t.trigger("mnuDrawingsDetail1");
-    QWidget *drawing = t.shell.windows().find(QStringLiteral("frmVertical1"));
-    QVERIFY(drawing);
-    QCOMPARE(drawing->windowTitle(), QStringLiteral("  VERTICAL BRACING DETAIL 1"));
-    QWidget *picture = drawing->findChild<QWidget *>(QStringLiteral("imgDetail1"));
-    QVERIFY(picture);
-    QCOMPARE(picture->size(), QSize(640, 480));
-    t.trigger("mnuDrawingsDetail1");
-    QCOMPARE(t.shell.windows().openWindows().size(), 2);   // no second copy
+    checkDrawings(t.shell, t.w, {QStringLiteral("  VERTICAL BRACING DETAIL 1")}, QStringLiteral("imgDetail1"));
+    if (QTest::currentTestFailed()) return;
     // MAIN MENU leaves the drawing open.
     click(t.w, QStringLiteral("cmdMenu"));
     QTRY_VERIFY(!t.shell.windows().find(QStringLiteral("frmVertical")));

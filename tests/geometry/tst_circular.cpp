@@ -5,6 +5,7 @@
 
 #include "geometry/frmCircular.h"
 #include "geometry/register.h"
+#include "tests/geometry/report_line.h"
 #include "tests/support/test_shell.h"
 
 // The circular segments window through its real boxes and buttons: the box texts, the report
@@ -13,12 +14,6 @@
 namespace {
 
 const QString Inch = QStringLiteral("\"");
-
-// A report line of a dimension: label, " =", the feet-inch text padded to 19, the decimal feet.
-QString dim(const QString &label, const QString &feetInches, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
-}
 
 QStringList heading()
 {
@@ -175,12 +170,12 @@ void TestCircular::execute_data()
         << QStringList{" ANGLE = 359.9", dim("RADIUS", " 5'- 0", " 5"), dim(" CHORD", " 1/8\"", " .008727629"),
                        dim("   ARC", " 31'- 4 7/8", " 31.4072"), dim("  RISE", " 10'- 0", " 9.999998")}
         << none << none;
-    QTest::newRow("angle 360 with a chord: an angle-and-chord segment")
-        << QStringList{"360", "", "1000", "", ""}
-        << QStringList{" 360", "- 57193332'- 0", " 10'- 0", "- 359356320'- 0", "- 114386664'- 0"}
-        << QStringList{" ANGLE = 360", dim(" CHORD", " 10'- 0", " 10"), dim("RADIUS", "- 57193332'- 0", "-5.719333E+07"),
-                       dim("   ARC", "- 359356320'- 0", "-3.593563E+08"), dim("  RISE", "- 114386664'- 0", "-1.143867E+08")}
-        << none << none;
+    // Angle 360 with a chord is no full circle: it is an angle-and-chord segment, and as such it
+    // is refused, since no chord spans a whole turn.
+    QTest::newRow("angle 360 with a chord: an angle-and-chord segment, refused")
+        << QStringList{"360", "", "1000", "", ""} << QStringList{" 360", "", " 10'- 0", "", ""}
+        << QStringList{" ANGLE = 360", dim(" CHORD", " 10'- 0", " 10")} << "Angle cannot be 360 with a Chord."
+        << " ANGLE = 360 !";
     // Only the first two boxes that make a pair are read; the rest are written over or left.
     QTest::newRow("radius, chord and arc: radius and chord solved")
         << QStringList{"", "1000", "1401.11", "9999", ""}

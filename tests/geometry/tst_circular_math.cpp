@@ -74,6 +74,9 @@ void TestCircularMath::segment_data()
         << " 359.9" << " 5" << " .008727629" << " 31.4072" << " 9.999998";
     QTest::newRow("angle 90, chord 14.14214") << Given::AngleChord << 90.f << 14.14214f
         << " 90" << " 10" << " 14.14214" << " 15.70797" << " 2.928933";
+    // All but a whole turn: a huge circle, yet a circle.
+    QTest::newRow("angle 359.9, chord 10") << Given::AngleChord << 359.9f << 10.f
+        << " 359.9" << " 5728.933" << " 10" << " 35985.95" << " 11457.86";
     QTest::newRow("radius 10, chord 14.140625") << Given::RadiusChord << 10.f << 14.140625f
         << " 89.98776" << " 10" << " 14.14062" << " 15.70583" << " 2.928177";
     QTest::newRow("angle 90, arc 15.70833") << Given::AngleArc << 90.f << 15.70833f
@@ -118,6 +121,11 @@ void TestCircularMath::refused_data()
         << "Angle cannot be 0." << " ANGLE = 0 !";
     QTest::newRow("angle 0, arc 10") << Given::AngleArc << 0.f << 10.f
         << "Angle cannot be 0." << " ANGLE = 0 !";
+    // Mended: a whole turn divides by a sine of 0 that only the rounding of pi keeps from being 0.
+    QTest::newRow("angle 360, chord 10") << Given::AngleChord << 360.f << 10.f
+        << "Angle cannot be 360 with a Chord." << " ANGLE = 360 !";
+    QTest::newRow("angle -720, chord 10") << Given::AngleChord << -720.f << 10.f
+        << "Angle cannot be 360 with a Chord." << " ANGLE = 360 !";
     QTest::newRow("radius 5, chord 10: only a diameter") << Given::RadiusChord << 5.f << 10.f
         << "Radius must be > Chord/2." << " RADIUS <= CHORD/2 !";
     QTest::newRow("radius 4, chord 10") << Given::RadiusChord << 4.f << 10.f

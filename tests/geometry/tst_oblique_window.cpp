@@ -7,6 +7,7 @@
 #include "geometry/frmOblique.h"
 #include "geometry/register.h"
 #include "shell/window_manager.h"
+#include "tests/geometry/report_line.h"
 #include "tests/support/test_shell.h"
 
 namespace {
@@ -15,12 +16,6 @@ const QStringList Heading = {QString(), "OBLIQUE TRIANGLE", "================"};
 const QStringList Second = {QString(), "SECOND SOLUTION", "==============="};
 const QStringList Inputs = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA", "txtAngleB", "txtAngleC"};
 const QString Impossible = QStringLiteral("Impossible Triangle !\r\nIt will not close !");
-
-// A side's report line: the feet-inch text padded to 19 characters, then the decimal feet.
-QString side(const QString &label, const QString &text, const QString &decimal)
-{
-    return label + " =" + text.leftJustified(19, ' ') + decimal;
-}
 
 struct Fixture {
     Fixture()
@@ -78,6 +73,8 @@ private slots:
     void design();
     void runs_data();
     void runs();
+    void captions_data();
+    void captions();
     void secondSolutionFlow();
     void twiceWithoutRetyping();
     void clearKeepsReport();
@@ -111,8 +108,8 @@ void TestObliqueWindow::runs_data()
     QTest::addColumn<QStringList>("report");    // after the heading block
     QTest::addColumn<QStringList>("messages");
 
-    const QString a3 = side(" SIDE a", " 3'- 0", " 3"), b4 = side(" SIDE b", " 4'- 0", " 4"),
-                  c5 = side(" SIDE c", " 5'- 0", " 5");
+    const QString a3 = dim(" SIDE a", " 3'- 0", " 3"), b4 = dim(" SIDE b", " 4'- 0", " 4"),
+                  c5 = dim(" SIDE c", " 5'- 0", " 5");
     QTest::newRow("SSS 300 400 500")
         << QStringList{"300", "400", "500"} << "SSS = a, b, c Known."
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 36.8699", " 53.1301", " 90", " 6 SQ.FT."}
@@ -121,18 +118,18 @@ void TestObliqueWindow::runs_data()
     QTest::newRow("SSA 600 1000 30 two triangles")
         << QStringList{"600", "1000", "", "30"} << "SECOND SOLUTION"
         << QStringList{" 6'- 0", " 10'- 0", " 5'- 4 1/8", " 30", " 123.5573", " 26.4427", " 13.36 SQ.FT."}
-        << QStringList{side(" SIDE a", " 6'- 0", " 6"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
-                       side(" SIDE c", " 11'- 11 3/4", " 11.97688"), "ANGLE B = 56.44269", "ANGLE C = 93.55731",
+        << QStringList{dim(" SIDE a", " 6'- 0", " 6"), dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       dim(" SIDE c", " 11'- 11 3/4", " 11.97688"), "ANGLE B = 56.44269", "ANGLE C = 93.55731",
                        "   AREA = 29.94 SQ.FT."}
                + Second
-               + QStringList{side(" SIDE c", " 5'- 4 1/8", " 5.34363"), "ANGLE B = 123.5573", "ANGLE C = 26.4427",
+               + QStringList{dim(" SIDE c", " 5'- 4 1/8", " 5.34363"), "ANGLE B = 123.5573", "ANGLE C = 26.4427",
                              "   AREA = 13.36 SQ.FT."}
         << QStringList{TwoSolutions};
     QTest::newRow("SSA 500 1000 30 right angle")
         << QStringList{"500", "1000", "", "30"} << "SSA = a, b, A Known."
         << QStringList{" 5'- 0", " 10'- 0", " 8'- 7 15/16", " 30", " 90", " 60", " 21.65 SQ.FT."}
-        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
-                       side(" SIDE c", " 8'- 7 15/16", " 8.660254"), "ANGLE B = 90", "ANGLE C = 60",
+        << QStringList{dim(" SIDE a", " 5'- 0", " 5"), dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       dim(" SIDE c", " 8'- 7 15/16", " 8.660254"), "ANGLE B = 90", "ANGLE C = 60",
                        "   AREA = 21.65 SQ.FT."}
         << QStringList{};
     // C = pi - (B + A) on the single radians of 30 and 60 degrees rounds to the single just
@@ -140,18 +137,26 @@ void TestObliqueWindow::runs_data()
     QTest::newRow("SAA b 1000 A 30 B 60")
         << QStringList{"", "1000", "", "30", "60"} << "SAA = b, A, B Known."
         << QStringList{" 5'- 9 5/16", " 10'- 0", " 11'- 6 9/16", " 30", " 60", " 89.99999", " 28.87 SQ.FT."}
-        << QStringList{side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30", "ANGLE B = 60",
-                       side(" SIDE a", " 5'- 9 5/16", " 5.773503"), side(" SIDE c", " 11'- 6 9/16", " 11.54701"),
+        << QStringList{dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30", "ANGLE B = 60",
+                       dim(" SIDE a", " 5'- 9 5/16", " 5.773503"), dim(" SIDE c", " 11'- 6 9/16", " 11.54701"),
                        "ANGLE C = 89.99999", "   AREA = 28.87 SQ.FT."}
+        << QStringList{};
+    // The same quarter turn, less a hair, whichever side is known.
+    QTest::newRow("SAA a 1000 A 30 B 60")
+        << QStringList{"1000", "", "", "30", "60"} << "SAA = a, A, B Known."
+        << QStringList{" 10'- 0", " 17'- 3 7/8", " 20'- 0", " 30", " 60", " 89.99999", " 86.6 SQ.FT."}
+        << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 30", "ANGLE B = 60",
+                       dim(" SIDE b", " 17'- 3 7/8", " 17.32051"), dim(" SIDE c", " 20'- 0", " 20"),
+                       "ANGLE C = 89.99999", "   AREA = 86.6 SQ.FT."}
         << QStringList{};
     QTest::newRow("side b and angle A only")
         << QStringList{"", "1000", "", "30"} << "ENTER ANY 3 VALUES"
         << QStringList{"", " 10'- 0", "", " 30", "", "", ""}
-        << QStringList{side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30"} << QStringList{TooFew};
+        << QStringList{dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30"} << QStringList{TooFew};
     // Angle C is looked at only after two values: beside side a alone it is neither read nor changed.
     QTest::newRow("side a and angle C")
         << QStringList{"600", "", "", "", "", "30.0"} << "ENTER ANY 3 VALUES"
-        << QStringList{" 6'- 0", "", "", "", "", "30.0", ""} << QStringList{side(" SIDE a", " 6'- 0", " 6")}
+        << QStringList{" 6'- 0", "", "", "", "", "30.0", ""} << QStringList{dim(" SIDE a", " 6'- 0", " 6")}
         << QStringList{TooFew};
     QTest::newRow("angles only") << QStringList{"", "", "", "30", "60", "90"} << "ENTER ANY 3 VALUES"
                                  << QStringList{"", "", "", "30", "60", "90", ""} << QStringList{}
@@ -165,63 +170,63 @@ void TestObliqueWindow::runs_data()
     QTest::newRow("sides a b angles A B")
         << QStringList{"1200", "1000", "", "30", "77"} << "SSA = a, b, A Known."
         << QStringList{" 12'- 0", " 10'- 0", " 19'- 6 13/16", " 30", " 24.62432", " 125.3757", " 48.92 SQ.FT."}
-        << QStringList{side(" SIDE a", " 12'- 0", " 12"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
-                       side(" SIDE c", " 19'- 6 13/16", " 19.56897"), "ANGLE B = 24.62432", "ANGLE C = 125.3757",
+        << QStringList{dim(" SIDE a", " 12'- 0", " 12"), dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 30",
+                       dim(" SIDE c", " 19'- 6 13/16", " 19.56897"), "ANGLE B = 24.62432", "ANGLE C = 125.3757",
                        "   AREA = 48.92 SQ.FT."}
         << QStringList{};
     QTest::newRow("sides 100 100 300 do not close")
         << QStringList{"100", "100", "300"} << "NO TRIANGLE !"
         << QStringList{" 1'- 0", " 1'- 0", " 3'- 0", "", "", "", ""}
-        << QStringList{side(" SIDE a", " 1'- 0", " 1"), side(" SIDE b", " 1'- 0", " 1"),
-                       side(" SIDE c", " 3'- 0", " 3")}
+        << QStringList{dim(" SIDE a", " 1'- 0", " 1"), dim(" SIDE b", " 1'- 0", " 1"),
+                       dim(" SIDE c", " 3'- 0", " 3")}
         << QStringList{NoTriangle};
     // Mended: a flat triangle is no triangle, in whatever order its sides come.
     QTest::newRow("flat 100 200 300")
         << QStringList{"100", "200", "300"} << "NO TRIANGLE !"
         << QStringList{" 1'- 0", " 2'- 0", " 3'- 0", "", "", "", ""}
-        << QStringList{side(" SIDE a", " 1'- 0", " 1"), side(" SIDE b", " 2'- 0", " 2"),
-                       side(" SIDE c", " 3'- 0", " 3")}
+        << QStringList{dim(" SIDE a", " 1'- 0", " 1"), dim(" SIDE b", " 2'- 0", " 2"),
+                       dim(" SIDE c", " 3'- 0", " 3")}
         << QStringList{NoTriangle};
     QTest::newRow("flat 300 100 200")
         << QStringList{"300", "100", "200"} << "NO TRIANGLE !"
         << QStringList{" 3'- 0", " 1'- 0", " 2'- 0", "", "", "", ""}
-        << QStringList{side(" SIDE a", " 3'- 0", " 3"), side(" SIDE b", " 1'- 0", " 1"),
-                       side(" SIDE c", " 2'- 0", " 2")}
+        << QStringList{dim(" SIDE a", " 3'- 0", " 3"), dim(" SIDE b", " 1'- 0", " 1"),
+                       dim(" SIDE c", " 2'- 0", " 2")}
         << QStringList{NoTriangle};
     // Mended: the obtuse angle opposite the first side is the triangle's own, not its supplement.
     QTest::newRow("SAS b 1000 A 30 c 300 obtuse B")
         << QStringList{"", "1000", "300", "30"} << "SAS = b, A, c Known."
         << QStringList{" 7'- 6 5/8", " 10'- 0", " 3'- 0", " 30", " 138.5441", " 11.45585", " 7.5 SQ.FT."}
-        << QStringList{side(" SIDE b", " 10'- 0", " 10"), side(" SIDE c", " 3'- 0", " 3"), "ANGLE A = 30",
-                       side(" SIDE a", " 7'- 6 5/8", " 7.552382"), "ANGLE B = 138.5441", "ANGLE C = 11.45585",
+        << QStringList{dim(" SIDE b", " 10'- 0", " 10"), dim(" SIDE c", " 3'- 0", " 3"), "ANGLE A = 30",
+                       dim(" SIDE a", " 7'- 6 5/8", " 7.552382"), "ANGLE B = 138.5441", "ANGLE C = 11.45585",
                        "   AREA = 7.5 SQ.FT."}
         << QStringList{};
     // Mended: a right angle opposite the first side is solved, not refused.
     QTest::newRow("SAS a 500 C 53.13 b 300 right A")
         << QStringList{"500", "300", "", "", "", "53.13"} << "SAS = a, C, b Known."
         << QStringList{" 5'- 0", " 3'- 0", " 4'- 0", " 90.0001", " 36.8699", " 53.13", " 6 SQ.FT."}
-        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 3'- 0", " 3"), "ANGLE C = 53.13",
-                       side(" SIDE c", " 4'- 0", " 3.999995"), "ANGLE A = 90.0001", "ANGLE B = 36.8699",
+        << QStringList{dim(" SIDE a", " 5'- 0", " 5"), dim(" SIDE b", " 3'- 0", " 3"), "ANGLE C = 53.13",
+                       dim(" SIDE c", " 4'- 0", " 3.999995"), "ANGLE A = 90.0001", "ANGLE B = 36.8699",
                        "   AREA = 6 SQ.FT."}
         << QStringList{};
     // Mended: parts that pass the square roots but describe no triangle.
     QTest::newRow("angles adding to 180")
         << QStringList{"1000", "", "", "90", "90"} << "NO TRIANGLE !"
         << QStringList{" 10'- 0", "", "", " 90", " 90", "", ""}
-        << QStringList{side(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 90", "ANGLE B = 90"} << QStringList{NoTriangle};
+        << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 90", "ANGLE B = 90"} << QStringList{NoTriangle};
     QTest::newRow("obtuse A facing the shorter side")
         << QStringList{"500", "1000", "", "120"} << "NO TRIANGLE !"
         << QStringList{" 5'- 0", " 10'- 0", "", " 120", "", "", ""}
-        << QStringList{side(" SIDE a", " 5'- 0", " 5"), side(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 120"}
+        << QStringList{dim(" SIDE a", " 5'- 0", " 5"), dim(" SIDE b", " 10'- 0", " 10"), "ANGLE A = 120"}
         << QStringList{NoTriangle};
     QTest::newRow("negative side")
         << QStringList{"-300", "400", "500"} << "NO TRIANGLE !"
         << QStringList{"- 3'- 0", " 4'- 0", " 5'- 0", "", "", "", ""}
-        << QStringList{side(" SIDE a", "- 3'- 0", "-3"), b4, c5} << QStringList{NoTriangle};
+        << QStringList{dim(" SIDE a", "- 3'- 0", "-3"), b4, c5} << QStringList{NoTriangle};
     QTest::newRow("zero angle")
         << QStringList{"1000", "", "", "0", "60"} << "NO TRIANGLE !"
         << QStringList{" 10'- 0", "", "", " 0", " 60", "", ""}
-        << QStringList{side(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 0", "ANGLE B = 60"} << QStringList{NoTriangle};
+        << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 0", "ANGLE B = 60"} << QStringList{NoTriangle};
 }
 
 void TestObliqueWindow::runs()
@@ -239,6 +244,45 @@ void TestObliqueWindow::runs()
     QCOMPARE(f.boxes(), boxes);
     QCOMPARE(f.shell.report(), Heading + report);
     QCOMPARE(f.w->lblTitle->text(), title);
+}
+
+void TestObliqueWindow::captions_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("title");
+
+    // The 3-4-5 triangle's parts as typed; each case gets three of them.
+    const QStringList whole = {"300", "400", "500", "36.8699", "53.1301", "90"};
+    const int weights[] = {2, 3, 4, 6, 9, 15};
+    const QMap<int, QString> captions = {
+        {9, "SSS = a, b, c Known."},  {11, "SECOND SOLUTION"},      {12, "SSA = a, c, A Known."},
+        {13, "SAS = b, A, c Known."}, {14, "SSA = a, b, B Known."}, {15, "SAS = a, B, c Known."},
+        {16, "SSA = b, c, B Known."}, {17, "SAA = a, A, B Known."}, {18, "SAA = b, A, B Known."},
+        {19, "ASA = A, c, B Known."}, {20, "SAS = a, C, b Known."}, {21, "SSA = a, c, C Known."},
+        {22, "SSA = b, c, C Known."}, {23, "SAA = a, A, C Known."}, {24, "ASA = A, b, C Known."},
+        {25, "SAA = c, A, C Known."}, {26, "ASA = B, a, C Known."}, {27, "SAA = b, B, C Known."},
+        {28, "SAA = c, B, C Known."}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            for (int k = j + 1; k < 6; ++k) {
+                QStringList typed(6);
+                typed[i] = whole[i];
+                typed[j] = whole[j];
+                typed[k] = whole[k];
+                const int inputCase = weights[i] + weights[j] + weights[k];
+                QTest::addRow("case %d", inputCase) << typed << captions.value(inputCase);
+            }
+}
+
+void TestObliqueWindow::captions()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, title);
+    Fixture f;
+    f.enter(typed);
+    click(f.w, "cmdExecute");
+    QCOMPARE(f.w->lblTitle->text(), title);
+    QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(title == "SECOND SOLUTION" ? 17 : 10));
 }
 
 void TestObliqueWindow::secondSolutionFlow()
@@ -293,7 +337,7 @@ void TestObliqueWindow::silentFault()
     f.enter({"300", "3300000", "500"});
     click(f.w, "cmdExecute");
     QVERIFY(f.messages().isEmpty());
-    QCOMPARE(f.shell.report(), Heading + QStringList{side(" SIDE a", " 3'- 0", " 3")});
+    QCOMPARE(f.shell.report(), Heading + QStringList{dim(" SIDE a", " 3'- 0", " 3")});
     QCOMPARE(f.w->lblTitle->text(), QString("ENTER ANY 3 VALUES"));
     QCOMPARE(text(f.w, "txtSideB"), QString("3300000"));
 }

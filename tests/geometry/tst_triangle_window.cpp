@@ -6,18 +6,13 @@
 #include "core/faults.h"
 #include "geometry/frmTriangle.h"
 #include "geometry/register.h"
+#include "tests/geometry/report_line.h"
 #include "tests/support/test_shell.h"
 
 namespace {
 
 const QString Tail = QStringLiteral("\" to 12\"");   // inch mark, " to 12", inch mark
 const QStringList Heading = {QString(), "RIGHT TRIANGLE", "=============="};
-
-// A report line of a dimension or an angle: the text padded to 19 characters, then the decimal.
-QString line(const QString &label, const QString &text, const QString &decimal)
-{
-    return label + " =" + text.leftJustified(19, ' ') + decimal;
-}
 
 const QStringList Boxes = {"txtRise", "txtBase", "txtSlope", "txtBevel", "txtAngle", "txtArea"};
 
@@ -96,46 +91,46 @@ void TestTriangleWindow::runs_data()
     QTest::addColumn<QStringList>("report");    // after the heading block
     QTest::addColumn<QStringList>("prompts");
 
-    const QString five = line("SLOPE", " 5'- 0", " 5");
-    const QString bevel345 = line("BEVEL", " 9" + Tail, " 36.8699");
+    const QString five = dim("SLOPE", " 5'- 0", " 5");
+    const QString bevel345 = dim("BEVEL", " 9" + Tail, " 36.8699");
     QTest::newRow("rise 300 base 400")
         << QStringList{"300", "400", "", ""}
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{" RISE = 3'- 0              3", line(" BASE", " 4'- 0", " 4"), five, bevel345,
+        << QStringList{" RISE = 3'- 0              3", dim(" BASE", " 4'- 0", " 4"), five, bevel345,
                        " AREA = 6 SQ.FT.", "", ""}
         << QStringList{};
-    const QString bevel30 = line("BEVEL", " 6 15/16" + Tail, " 30");
+    const QString bevel30 = dim("BEVEL", " 6 15/16" + Tail, " 30");
     QTest::newRow("rise 500 angle 30")
         << QStringList{"500", "", "", "30"}
         << QStringList{" 5'- 0", " 8'- 7 15/16", " 10'- 0", " 6 15/16" + Tail, " 30", " 21.65 SQ.FT."}
-        << QStringList{line(" RISE", " 5'- 0", " 5"), bevel30, line(" BASE", " 8'- 7 15/16", " 8.660254"),
-                       line("SLOPE", " 10'- 0", " 10"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
+        << QStringList{dim(" RISE", " 5'- 0", " 5"), bevel30, dim(" BASE", " 8'- 7 15/16", " 8.660254"),
+                       dim("SLOPE", " 10'- 0", " 10"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
         << QStringList{};
     // With rise and base the slope box is neither read nor reported; it takes the computed slope.
     QTest::newRow("three lengths")
         << QStringList{"300", "400", "999", ""}
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{line(" RISE", " 3'- 0", " 3"), line(" BASE", " 4'- 0", " 4"), five, bevel345,
+        << QStringList{dim(" RISE", " 3'- 0", " 3"), dim(" BASE", " 4'- 0", " 4"), five, bevel345,
                        " AREA = 6 SQ.FT.", "", ""}
         << QStringList{};
     // Two lengths: a typed angle is not read; the angle is computed.
     QTest::newRow("rise slope and angle")
         << QStringList{"300", "", "500", "10"}
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{line(" RISE", " 3'- 0", " 3"), line("SLOPE", " 5'- 0", " 5"), line(" BASE", " 4'- 0", " 4"),
+        << QStringList{dim(" RISE", " 3'- 0", " 3"), dim("SLOPE", " 5'- 0", " 5"), dim(" BASE", " 4'- 0", " 4"),
                        bevel345, " AREA = 6 SQ.FT.", "", ""}
         << QStringList{};
     QTest::newRow("base slope")
         << QStringList{"", "400", "500", ""}
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{line(" BASE", " 4'- 0", " 4"), line("SLOPE", " 5'- 0", " 5"), line(" RISE", " 3'- 0", " 3"),
+        << QStringList{dim(" BASE", " 4'- 0", " 4"), dim("SLOPE", " 5'- 0", " 5"), dim(" RISE", " 3'- 0", " 3"),
                        bevel345, " AREA = 6 SQ.FT.", "", ""}
         << QStringList{};
     QTest::newRow("slope 1000 angle 30")
         << QStringList{"", "", "1000", "30"}
         << QStringList{" 5'- 0", " 8'- 7 15/16", " 10'- 0", " 6 15/16" + Tail, " 30", " 21.65 SQ.FT."}
-        << QStringList{line("SLOPE", " 10'- 0", " 10"), bevel30, line(" RISE", " 5'- 0", " 5"),
-                       line(" BASE", " 8'- 7 15/16", " 8.660254"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
+        << QStringList{dim("SLOPE", " 10'- 0", " 10"), bevel30, dim(" RISE", " 5'- 0", " 5"),
+                       dim(" BASE", " 8'- 7 15/16", " 8.660254"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
         << QStringList{};
     QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{"", "", "", "", "", ""}
                                << QStringList{"", ""} << QStringList{"2-Values must be entered !"};
@@ -144,7 +139,7 @@ void TestTriangleWindow::runs_data()
                                  << QStringList{"", ""} << QStringList{"2-Values must be entered !"};
     QTest::newRow("rise alone") << QStringList{"807.05", "", "", ""}
                                 << QStringList{" 8'- 7 5/16", "", "", "", "", ""}
-                                << QStringList{line(" RISE", " 8'- 7 5/16", " 8.609375"), "", ""}
+                                << QStringList{dim(" RISE", " 8'- 7 5/16", " 8.609375"), "", ""}
                                 << QStringList{"2-Values must be entered !"};
 }
 
@@ -200,9 +195,9 @@ void TestTriangleWindow::sameBevel()
     click(f.w, "cmdExecute");
     QCOMPARE(f.boxes(), (QStringList{" 6'- 0", " 8'- 0", " 10'- 0", " 9" + Tail, " 36.8699", " 24 SQ.FT."}));
     const QStringList run = f.shell.report().mid(10);
-    const QStringList expected = Heading + QStringList{line(" BASE", " 8'- 0", " 8"), line(" RISE", " 6'- 0", " 6"),
-                                                       line("SLOPE", " 10'- 0", " 10"),
-                                                       line("BEVEL", " 9" + Tail, " 36.8699"), " AREA = 24 SQ.FT.", "", ""};
+    const QStringList expected = Heading + QStringList{dim(" BASE", " 8'- 0", " 8"), dim(" RISE", " 6'- 0", " 6"),
+                                                       dim("SLOPE", " 10'- 0", " 10"),
+                                                       dim("BEVEL", " 9" + Tail, " 36.8699"), " AREA = 24 SQ.FT.", "", ""};
     QCOMPARE(run, expected);
     // The name the kept-bevel run leaves behind, after its block was headed RIGHT TRIANGLE.
     QCOMPARE(QString::fromStdString(f.shell.m.ReportHeading), QString("SAME BEVEL"));
@@ -236,7 +231,7 @@ void TestTriangleWindow::keptBevelWinsOverTypedAngle()
     click(f.w, "cmdExecute");
     QCOMPARE(f.boxes(), (QStringList{" 6'- 0", " 8'- 0", " 10'- 0", " 9" + Tail, " 36.8699", " 24 SQ.FT."}));
     // The typed 60 was not read: no "BEVEL =" line follows the rise.
-    QCOMPARE(f.shell.report().at(14), line(" BASE", " 8'- 0", " 8"));
+    QCOMPARE(f.shell.report().at(14), dim(" BASE", " 8'- 0", " 8"));
 
     // CLEAR ALL forgets the kept angle: now the typed one counts.
     click(f.w, "cmdClear");

@@ -3,20 +3,17 @@
 #include <QAction>
 #include <QImage>
 
+#include "core/faults.h"
 #include "geometry/frmTruss.h"
 #include "geometry/register.h"
 #include "shell/drawn_text.h"
+#include "tests/geometry/report_line.h"
 #include "tests/support/test_shell.h"
 
 // The truss camber window through its real boxes and buttons: the box texts, the lines drawn on
 // the window, the report and the messages exactly as the user sees them.
 
 namespace {
-
-QString dim(const QString &label, const QString &feetInches, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + feetInches.leftJustified(19) + decimal;
-}
 
 // A drawn line: the label from tab column 4, the value from tab column 30.
 QString drawn(const QString &label, const QString &value)
@@ -84,6 +81,8 @@ private slots:
     void enterPressesExecute();
     void printScreenShowsDrawnLines();
     void reportFull();
+    void resultNeedsTwoReportLines();
+    void distanceBeyondSingle();
 };
 
 void TestTruss::workedExample()
@@ -330,6 +329,39 @@ void TestTruss::reportFull()
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().at(98), QStringLiteral("CAMBER @ 5'- 0 =  1 3/8\""));
     QCOMPARE(text(t.w, QStringLiteral("txtDim")), QString());
+}
+
+void TestTruss::resultNeedsTwoReportLines()
+{
+    // A refused half-span (3 lines), a first run (8) and 44 more distances leave one free line:
+    // the next result and its empty line do not fit, so it is neither drawn nor reported.
+    Window t;
+    t.run(QStringLiteral("twenty"), QString(), QString());
+    t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("1000"));
+    for (int i = 0; i < 44; ++i) t.distance(QStringLiteral("500"));
+    QCOMPARE(t.shell.m.ReportLineCount, 99);
+    const int drawnBefore = t.surface()->lineCount();
+    t.distance(QStringLiteral("500"));
+    QCOMPARE(t.prompts().last(), QString::fromStdString(ReportFull().prompt()));
+    QCOMPARE(t.shell.m.ReportLineCount, 99);
+    QCOMPARE(t.shell.report().last(), QString());
+    QCOMPARE(t.surface()->lineCount(), drawnBefore);
+    QCOMPARE(text(t.w, QStringLiteral("txtDim")), QString());
+}
+
+void TestTruss::distanceBeyondSingle()
+{
+    // A distance past single precision is refused before it is read silently: the next
+    // dimension read, here the half-span of a new truss, still writes its report line.
+    Window t;
+    t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("1E39"));
+    QCOMPARE(t.prompts(), QStringList({QString::fromStdString(EntryOutOfRange().prompt())}));
+    QCOMPARE(t.shell.m.NoReportLine, std::int16_t(0));
+    click(t.w, QStringLiteral("cmdClearAll"));
+    t.run(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("500"));
+    QCOMPARE(t.shell.report(), Heading + QStringList({dim("HALF-SPAN OF TRUSS", " 10'- 0", " 10"),
+                                                      dim("CAMBER @ C.L.TRUSS", " 1\"", " .08333334"), "",
+                                                      "CAMBER @ 5'- 0 =  3/4\"", ""}));
 }
 
 QTEST_MAIN(TestTruss)

@@ -1,5 +1,6 @@
-// The hip and valley window through its own widgets: the case list, EXECUTE with its messages
-// and next-solution boxes, the captions, the report, CLEAR ALL and the shared case number.
+// The hip and valley window as it stands and is laid out: its design state and menus, the case
+// list and the rows it shows, CLEAR ALL, the case number it shares, Enter, help and drawings.
+// The runs of EXECUTE are in tst_frmHipRuns.cpp.
 
 #include <QAction>
 #include <QApplication>
@@ -7,157 +8,46 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
-#include <functional>
 
 #include "hip/frmHipHelp.h"
-#include "hip/register.h"
 #include "shell/drawn_text.h"
-#include "shell/shell_windows.h"
-#include "tests/support/test_shell.h"
+#include "tests/hip/hip_window_support.h"
 
-namespace {
-
-const QString Q = QStringLiteral("\"");   // the inch mark
-
-// What the window showed while a message box was up.
-struct Snapshot {
-    QString lblD, lblC6, lblTitle, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope;
-};
-
-// The recording message seam, which also notes what the hip window shows behind each box. A
-// whole program of its own is built around it, since the shell's TestShell keeps its recorder.
-class WatchingMessages : public RecordingMessages {
-public:
-    void show(MessageIcon icon, const QString &prompt, const QString &title) override
-    {
-        RecordingMessages::show(icon, prompt, title);
-        Snapshot s;
-        if (window) {
-            s.lblD = window->findChild<QLabel *>("lblD")->text();
-            s.lblC6 = window->findChild<QLabel *>("lblC6")->text();
-            s.lblTitle = window->findChild<QLabel *>("lblTitle")->text();
-            s.txtD = text(window, "txtD");
-            s.txtC6 = text(window, "txtC6");
-            s.txtC7 = text(window, "txtC7");
-            s.txtC7A = text(window, "txtC7A");
-            s.txtC8 = text(window, "txtC8");
-            s.txtSlope = text(window, "txtSlope");
-        }
-        behind.append(s);
-    }
-    QWidget *window = nullptr;
-    QVector<Snapshot> behind;
-};
-
-struct WatchedProgram {
-    WatchedProgram() : context(m, messages, printer, programEnd)
-    {
-        registerShellWindows(context.windows());
-        registerHipWindows(context.windows());
-        messages.window = context.windows().show("frmHip");
-        if (!QTest::qWaitForWindowExposed(messages.window)) qWarning("frmHip was not exposed");
-    }
-    ~WatchedProgram()
-    {
-        for (QWidget *w : context.windows().openWindows()) {
-            WindowManager::markClosingQuietly(w);
-            delete w;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Module1 m;
-    WatchingMessages messages;
-    RecordingPrinter printer;
-    RecordingProgramEnd programEnd;
-    AppContext context;
-};
-
-QString caption(QWidget *w, const char *name) { return w->findChild<QLabel *>(name)->text(); }
-QListWidget *list(QWidget *w) { return w->findChild<QListWidget *>("List1"); }
-
-// Picks a case as the user does: a click on its entry.
-void pick(QWidget *w, int caseNumber)
-{
-    QListWidget *l = list(w);
-    QListWidgetItem *item = l->item(caseNumber - 1);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
-}
-
-void trigger(QWidget *w, const char *action)
-{
-    QAction *a = w->findChild<QAction *>(action);
-    QVERIFY2(a, action);
-    a->trigger();
-}
-
-void enter(QWidget *w, const QString &S, const QString &rise, const QString &SS = {}, const QString &E = {})
-{
-    type(w, "txtAngleS", S);
-    type(w, "txtRise", rise);
-    type(w, "txtAngleSS", SS);
-    type(w, "txtAngleE", E);
-}
-
-QString labelOf(const QString &line)
-{
-    const int eq = line.indexOf(" =");
-    return eq < 0 ? line : line.left(eq);
-}
-
-QStringList solutionLabels(bool complete, bool primeC6, bool pastLimit)
-{
-    QStringList l{"", "", "", "       D", "      R1", "      R2", "      R3", "      P1", "      P2", "      P3",
-                  "      C1", "      C2", "      C4", primeC6 ? "     C6'" : "      C6"};
-    if (complete) l << (pastLimit ? "     C7A" : "      C7") << "      C8" << "   SLOPE";
-    return l;
-}
-
-bool visible(QWidget *w, const char *name) { return w->findChild<QWidget *>(name)->isVisible(); }
-
-}  // namespace
+using namespace hiptest;
 
 class HipWindow : public QObject {
     Q_OBJECT
 private slots:
     void designState();
-    void runs_data();
-    void runs();
-    void reportLines_data();
-    void reportLines();
     void pickLaysOutRows_data();
     void pickLaysOutRows();
-    void selectCaseFirst();
-    void inputMessages_data();
-    void inputMessages();
-    void executeTwiceStopsAtAngleS();
     void clearAll();
     void caseNumberIsShared();
-    void captionsFollowEachRun();
-    void case3WithoutSkewLabelsC6Prime();
-    void refusalLeavesWindowAsItWas();
-    void fullReportKeepsItsLines();
     void enterPressesExecute();
     void helpAndDrawings();
 };
 
 void HipWindow::designState()
 {
-    TestShell shell;
-    registerHipWindows(shell.windows());
+    HipShell shell;
     QVERIFY(shell.windows().hasMenuOption(3));
     QCOMPARE(shell.windows().menuOptionWindow(3), QStringLiteral("frmHip"));
     shell.m.ReportLineCount = 7;
     shell.m.CaseNumber = 0;
-    QWidget *w = shell.open("frmHip");
+    QWidget *w = shell.openHip();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("  HIP AND VALLEY"));
     QCOMPARE(shell.m.ReportLineCount, std::int16_t(0));   // the load step empties the report
     QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SELECT CASE # 1, 2, 3, or 4."));
     QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
     QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
-    QCOMPARE(caption(w, "lblP2"), QStringLiteral("P2, C3 ="));
-    QCOMPARE(caption(w, "lblC4"), QStringLiteral("C4, C5 ="));
-    QCOMPARE(caption(w, "lblAngleA"), QStringLiteral("ANGLE S ="));
+    const char *captions[][2] = {{"lblCase", "CASE # ="},  {"lblAngleA", "ANGLE S ="}, {"lblRise", "RISE ="},
+                                 {"lblAngleSS", "ANGLE SS ="}, {"lblAngleE", "ANGLE E ="}, {"lblR1", "R1 ="},
+                                 {"lblR2", "R2 ="},        {"lblR3", "R3 ="},          {"lblP1", "P1 ="},
+                                 {"lblP2", "P2, C3 ="},    {"lblP3", "P3 ="},          {"lblC1", "C1 ="},
+                                 {"lblC2", "C2 ="},        {"lblC4", "C4, C5 ="},      {"lblC7", "C7 ="},
+                                 {"lblC7A", "C7A ="},      {"lblC8", "C8 ="},          {"lblSlope", "SLOPE ="}};
+    for (const auto &c : captions) QCOMPARE(caption(w, c[0]), QString::fromLatin1(c[1]));
     QCOMPARE(list(w)->count(), 4);
     QVERIFY(list(w)->selectedItems().isEmpty());
     for (const char *row : {"txtAngleSS", "lblAngleSS", "txtAngleE", "lblAngleE"}) QVERIFY(visible(w, row));
@@ -165,6 +55,26 @@ void HipWindow::designState()
     QCOMPARE(button(w, "cmdExecute")->text(), QStringLiteral("&EXECUTE"));
     QCOMPARE(button(w, "cmdClear")->text(), QStringLiteral("&CLEAR ALL"));
     QVERIFY(button(w, "cmdMenu"));
+    QVERIFY(button(w, "cmdExecute")->isDefault());
+
+    // Fonts: every box Courier New 12 bold and all of one width, the list Courier New 14.25 bold,
+    // the title Arial 14.25 bold underlined, labels and buttons Arial 12 bold.
+    auto fontIs = [](const QFont &f, const char *family, double points, bool underline) {
+        return f.family() == QLatin1String(family) && f.pointSizeF() == points && f.bold() &&
+               f.underline() == underline;
+    };
+    const QList<QLineEdit *> boxes = w->findChildren<QLineEdit *>();
+    QCOMPARE(boxes.size(), 19);
+    for (QLineEdit *e : boxes) {
+        QVERIFY2(fontIs(e->font(), "Courier New", 12, false), qPrintable(e->objectName()));
+        QCOMPARE(e->width(), boxes.first()->width());
+    }
+    QVERIFY(fontIs(list(w)->font(), "Courier New", 14.25, false));
+    QVERIFY(fontIs(w->findChild<QLabel *>("lblTitle")->font(), "Arial", 14.25, true));
+    for (const char *name : {"lblCase", "lblAngleA", "lblRise", "lblD", "lblP2", "lblC7A", "lblSlope"})
+        QVERIFY2(fontIs(w->findChild<QLabel *>(name)->font(), "Arial", 12, false), name);
+    for (const char *name : {"cmdExecute", "cmdClear", "cmdMenu"})
+        QVERIFY2(fontIs(button(w, name)->font(), "Arial", 12, false), name);
 
     // HELP: the three pages before ABOUT, each followed by a separator; no DATA ENTRY.
     QMenu *help = w->findChild<QMenu *>("mnuHelp");
@@ -179,164 +89,6 @@ void HipWindow::designState()
     QCOMPARE(items, (QStringList{"mnuDrawCase1=CASE-1", "-", "mnuDrawCase2=CASE-2", "-", "mnuDrawCase3=CASE-3", "-",
                                  "mnuDrawCase4=CASE-4", "-", "mnuDrawSections=SECTIONS", "-",
                                  "mnuDrawIsometric=ISOMETRIC VIEW"}));
-}
-
-// Each case run whole: the boxes behind every next-solution box, the last solution, the report.
-void HipWindow::runs_data()
-{
-    QTest::addColumn<int>("caseNumber");
-    QTest::addColumn<QStringList>("inputs");          // S, RISE, SS, E
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<QStringList>("prompts");         // the second line of each box
-    QTest::addColumn<QStringList>("behindC8");        // C8 shown while each box is up ("" : empty)
-    QTest::addColumn<QStringList>("behindCaptions");  // lblD + lblC6 while each box is up
-    QTest::addColumn<QStringList>("last");            // lblD, lblC6, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope
-
-    QTest::newRow("case 1") << 1 << QStringList{"30", "1000", "", ""} << 22 << QStringList{} << QStringList{}
-                            << QStringList{}
-                            << QStringList{"D =", "C6 =", " 12" + Q + " to 12" + Q + "         45",
-                                           " * 4 9/16" + Q + " to 12" + Q + "   69.29519", " C8 > 135 Degrees.",
-                                           " 10 9/16" + Q + " to 12" + Q + "    41.40962",
-                                           " 10 9/16" + Q + " to 12" + Q + "    138.5904",
-                                           " 26'- 5 1/2         26.45751"};
-    QTest::newRow("case 2") << 2 << QStringList{"30", "1000", "45", ""} << 37
-                            << QStringList{"FOR ANGLE DD IN PLAN VIEW"} << QStringList{""} << QStringList{"D = C6 ="}
-                            << QStringList{"DD =", "C6' =", " 6 15/16" + Q + " to 12" + Q + "    30",
-                                           " * 9 5/16" + Q + " to 12" + Q + "   52.23875",
-                                           " 9 5/16" + Q + " to 12" + Q + "     37.76125", " C8 <= 135 Degrees.",
-                                           " * 9 5/16" + Q + " to 12" + Q + "   127.7612",
-                                           " 22'- 4 5/16        22.36068"};
-    QTest::newRow("case 3") << 3 << QStringList{"30", "1000", "", "20"} << 40
-                            << QStringList{"FOR ANGLE DD IN PLAN VIEW"}
-                            << QStringList{" 7 7/8" + Q + " to 12" + Q + "      146.6685"} << QStringList{"D = C6 ="}
-                            << QStringList{"DD =", "C6' =", " 8 3/8" + Q + " to 12" + Q + "      35",
-                                           " * 5 3/8" + Q + " to 12" + Q + "    65.82179",
-                                           " 10 11/16" + Q + " to 12" + Q + "   41.64359", " C8 <= 135 Degrees.",
-                                           " * 10 11/16" + Q + " to 12" + Q + " 131.6436",
-                                           " 31'- 9 3/4         31.81009"};
-    QTest::newRow("case 4") << 4 << QStringList{"30", "1000", "45", "20"} << 69
-                            << QStringList{"FOR ANGLE DD IN PLAN VIEW", "FOR ANGLE D' IN PLAN VIEW",
-                                           "FOR ANGLE DD' IN PLAN VIEW"}
-                            << QStringList{"", " 11 1/8" + Q + " to 12" + Q + "     137.1633", ""}
-                            << QStringList{"D = C6 =", "DD = C6' =", "D' = C6 ="}
-                            << QStringList{"DD' =", "C6' =", " 5 7/16" + Q + " to 12" + Q + "     24.3737",
-                                           " * 10 1/8" + Q + " to 12" + Q + "   49.90292",
-                                           " 6 3/4" + Q + " to 12" + Q + "      29.43594", " C8 <= 135 Degrees.",
-                                           " * 6 3/4" + Q + " to 12" + Q + "    119.4359",
-                                           " 26'- 2 9/16        26.21382"};
-}
-
-void HipWindow::runs()
-{
-    QFETCH(int, caseNumber);
-    QFETCH(QStringList, inputs);
-    QFETCH(int, lines);
-    QFETCH(QStringList, prompts);
-    QFETCH(QStringList, behindC8);
-    QFETCH(QStringList, behindCaptions);
-    QFETCH(QStringList, last);
-
-    WatchedProgram p;
-    QWidget *w = p.messages.window;
-    pick(w, caseNumber);
-    QCOMPARE(p.m.CaseNumber, std::int16_t(caseNumber));
-    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
-    click(w, "cmdExecute");
-
-    QCOMPARE(p.messages.shown.size(), prompts.size());
-    for (int i = 0; i < prompts.size(); ++i) {
-        const RecordingMessages::Shown &box = p.messages.shown[i];
-        const Snapshot &s = p.messages.behind[i];
-        QCOMPARE(box.icon, MessageIcon::Information);
-        QCOMPARE(box.title, QStringLiteral(" NEXT SOLUTION"));
-        QCOMPARE(box.prompt, "VIEW NEXT SOLUTION !\n" + prompts[i]);
-        // Behind the box the window still shows the solution before it.
-        QCOMPARE(s.lblD + " " + s.lblC6, behindCaptions[i]);
-        QCOMPARE(s.txtC8, behindC8[i]);
-        if (behindC8[i].isEmpty()) QVERIFY(s.txtC7.isEmpty() && s.txtC7A.isEmpty() && s.txtSlope.isEmpty());
-        QVERIFY(!s.txtD.isEmpty() && !s.txtC6.isEmpty());
-    }
-    QCOMPARE(caption(w, "lblD"), last[0]);
-    QCOMPARE(caption(w, "lblC6"), last[1]);
-    QCOMPARE(text(w, "txtD"), last[2]);
-    QCOMPARE(text(w, "txtC6"), last[3]);
-    QCOMPARE(text(w, "txtC7"), last[4]);
-    QCOMPARE(text(w, "txtC7A"), last[5]);
-    QCOMPARE(text(w, "txtC8"), last[6]);
-    QCOMPARE(text(w, "txtSlope"), last[7]);
-    QCOMPARE(int(p.m.ReportLineCount), lines);
-    QCOMPARE(QString::fromStdString(p.m.ReportLines[1]), "HIP AND VALLEY CASE # " + QString::number(caseNumber));
-    QCOMPARE(QString::fromStdString(p.m.ReportLines[2]), QString(23, '='));
-    // The inputs are written back as their angle and dimension lines.
-    QCOMPARE(text(w, "txtAngleS"), " 6 15/16" + Q + " to 12" + Q + "    30");
-    QCOMPARE(text(w, "txtRise"), QStringLiteral(" 10'- 0             10"));
-    // The title names the solution shown, as its heading in the report does.
-    QCOMPARE(caption(w, "lblTitle"), "SOLUTION FOR " + last[0].chopped(2) + " IN PLAN");
-    for (int i = 0; i < prompts.size(); ++i)
-        QCOMPARE(p.messages.behind[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
-}
-
-// Every line of a run by its label, in the order of the worksheet: 22, 37, 40 and 69 lines.
-void HipWindow::reportLines_data()
-{
-    QTest::addColumn<int>("caseNumber");
-    QTest::addColumn<QStringList>("inputs");      // S, RISE, SS, E as typed
-    QTest::addColumn<QStringList>("inputLabels");
-    QTest::addColumn<QStringList>("solutions");   // name, then "first", "C7A" or "C7" for how it ends
-    QTest::addColumn<int>("lines");
-    QTest::newRow("case 1") << 1 << QStringList{"30", "1000", "", ""} << QStringList{" ANGLE S", "    RISE"}
-                            << QStringList{"D C7A"} << 22;
-    QTest::newRow("case 2") << 2 << QStringList{"30", "1000", "45", ""}
-                            << QStringList{" ANGLE S", "    RISE", "ANGLE SS"} << QStringList{"D first", "DD C7"} << 37;
-    QTest::newRow("case 3") << 3 << QStringList{"30", "1000", "", "20"}
-                            << QStringList{" ANGLE S", "    RISE", " ANGLE E"} << QStringList{"D C7A", "DD C7"} << 40;
-    QTest::newRow("case 4") << 4 << QStringList{"30", "1000", "45", "20"}
-                            << QStringList{" ANGLE S", "    RISE", "ANGLE SS", " ANGLE E"}
-                            << QStringList{"D first", "DD C7A", "D' first", "DD' C7"} << 69;
-}
-
-void HipWindow::reportLines()
-{
-    QFETCH(int, caseNumber);
-    QFETCH(QStringList, inputs);
-    QFETCH(QStringList, inputLabels);
-    QFETCH(QStringList, solutions);
-    QFETCH(int, lines);
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, caseNumber);
-    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
-    click(w, "cmdExecute");
-    const QStringList report = shell.report();
-    QCOMPARE(report.size(), lines);
-
-    const QString heading = "HIP AND VALLEY CASE # " + QString::number(caseNumber);
-    QStringList expected{"", heading, QString(heading.size(), '=')};
-    expected << inputLabels;
-    bool pairOpen = false;   // the C6 of a second solution is reported as C6'
-    for (int i = 0; i < solutions.size(); ++i) {
-        const QString name = solutions[i].section(' ', 0, 0), end = solutions[i].section(' ', 1, 1);
-        const QString title = "SOLUTION FOR " + name + " IN PLAN";
-        QStringList block = solutionLabels(end != "first", i > 0 && (pairOpen || caseNumber == 3), end == "C7A");
-        block[1] = title;
-        block[2] = QString(title.size(), '=');
-        expected << block;
-        pairOpen = end == "first";
-    }
-    QStringList got;
-    for (const QString &line : report) got << labelOf(line);
-    QCOMPARE(got, expected);
-    QCOMPARE(report[3], " ANGLE S = 6 15/16" + Q + " to 12" + Q + "    30");
-    QCOMPARE(report[4], QStringLiteral("    RISE = 10'- 0             10"));
-    if (caseNumber == 4) {
-        QCOMPARE(report[5], "ANGLE SS = 12" + Q + " to 12" + Q + "         45");
-        QCOMPARE(report[6], " ANGLE E = 4 3/8" + Q + " to 12" + Q + "      20");
-        QCOMPARE(report[68], QStringLiteral("   SLOPE = 26'- 2 9/16        26.21382"));
-    }
-    // Each result box shows what its report line ends with.
-    QCOMPARE(" =" + text(w, "txtSlope"), report.last().mid(8));
-    QCOMPARE(" =" + text(w, "txtC8"), report[lines - 2].mid(8));
 }
 
 void HipWindow::pickLaysOutRows_data()
@@ -357,9 +109,8 @@ void HipWindow::pickLaysOutRows()
     QFETCH(QString, title);
     QFETCH(bool, ss);
     QFETCH(bool, e);
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
+    HipShell shell;
+    QWidget *w = shell.openHip();
     pick(w, caseNumber == 1 ? 4 : 1);   // from another layout
     const QPoint riseAt = box(w, "txtRise")->pos(), dAt = box(w, "txtD")->pos();
     pick(w, caseNumber);
@@ -373,81 +124,10 @@ void HipWindow::pickLaysOutRows()
     QCOMPARE(box(w, "txtD")->pos(), dAt);
 }
 
-void HipWindow::selectCaseFirst()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    shell.m.CaseNumber = 0;
-    QWidget *w = shell.open("frmHip");
-    enter(w, "30", "1000");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.size(), 1);
-    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Exclamation);
-    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("HIGHLIGHT 1, 2, 3, or 4"));
-    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" SELECT CASE NUMBER !"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(0));
-    QCOMPARE(text(w, "txtAngleS"), QStringLiteral("30"));   // nothing read
-}
-
-void HipWindow::inputMessages_data()
-{
-    QTest::addColumn<int>("caseNumber");
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("lines");
-    QTest::newRow("empty S") << 1 << QStringList{"", "1000", "", ""} << "ANGLE S" << 3;
-    QTest::newRow("S not a number") << 3 << QStringList{"30x", "1000", "", "20"} << "ANGLE S" << 3;
-    QTest::newRow("case 2, empty RISE") << 2 << QStringList{"30", "", "45", ""} << "RISE" << 4;
-    QTest::newRow("case 2, SS missing") << 2 << QStringList{"30", "1000", "", "20"} << "ANGLE SS" << 5;
-    QTest::newRow("case 3, E missing") << 3 << QStringList{"30", "1000", "45", ""} << "ANGLE E" << 5;
-    QTest::newRow("case 4, E missing") << 4 << QStringList{"30", "1000", "45", "."} << "ANGLE E" << 6;
-}
-
-void HipWindow::inputMessages()
-{
-    QFETCH(int, caseNumber);
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, box);
-    QFETCH(int, lines);
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, caseNumber);
-    enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.size(), 1);
-    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
-    QCOMPARE(shell.messages.shown[0].prompt, "Invalid Input for " + box + " !");
-    QCOMPARE(shell.messages.shown[0].title, " INVALID INPUT FOR " + box);
-    QCOMPARE(int(shell.m.ReportLineCount), lines);
-    if (lines > 3) QCOMPARE(text(w, "txtAngleS"), " 6 15/16" + Q + " to 12" + Q + "    30");
-    QVERIFY(text(w, "txtD").isEmpty());
-}
-
-void HipWindow::executeTwiceStopsAtAngleS()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 1);
-    enter(w, "30", "1000");
-    click(w, "cmdExecute");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(25));
-    QCOMPARE(shell.messages.shown.size(), 1);
-    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("Invalid Input for ANGLE S !"));
-    QCOMPARE(shell.report()[23], QStringLiteral("HIP AND VALLEY CASE # 1"));
-    QCOMPARE(text(w, "txtC8"), " 10 9/16" + Q + " to 12" + Q + "    138.5904");   // the last run stays
-}
-
 void HipWindow::clearAll()
 {
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 3);
-    enter(w, "30", "1000", "", "0");
-    click(w, "cmdExecute");
+    HipShell shell;
+    QWidget *w = shell.run(3, "30", "1000", "", "0");
     QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6' ="));
     pick(w, 1);
 
@@ -476,10 +156,9 @@ void HipWindow::clearAll()
 // CaseNumber is one number for the hip, stair and diagonal bracing lists.
 void HipWindow::caseNumberIsShared()
 {
-    TestShell shell;
-    registerHipWindows(shell.windows());
+    HipShell shell;
     shell.m.CaseNumber = 3;   // picked last in another window's list
-    QWidget *w = shell.open("frmHip");
+    QWidget *w = shell.openHip();
     QVERIFY(list(w)->selectedItems().isEmpty());
     QVERIFY(visible(w, "txtAngleSS") && visible(w, "txtAngleE"));
     enter(w, "30", "1000", "", "20");
@@ -491,138 +170,17 @@ void HipWindow::caseNumberIsShared()
     click(w, "cmdMenu");   // the number outlives the window for the next list to read
     QCOMPARE(shell.m.CaseNumber, std::int16_t(2));
     QTRY_VERIFY(!shell.windows().find("frmHip"));
-    w = shell.open("frmHip");
+    w = shell.openHip();
     QVERIFY(list(w)->selectedItems().isEmpty());
     enter(w, "30", "1000", "45");
     click(w, "cmdExecute");
     QCOMPARE(shell.m.ReportLineCount, std::int16_t(37));
 }
 
-// A case-1 run after a case-2 run: captions and labels start again from D and C6.
-void HipWindow::captionsFollowEachRun()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 2);
-    enter(w, "30", "1000", "45");
-    click(w, "cmdExecute");
-    QCOMPARE(caption(w, "lblD"), QStringLiteral("DD ="));
-    QCOMPARE(labelOf(shell.report()[36 - 3]), QStringLiteral("     C6'"));
-    pick(w, 1);
-    enter(w, "30", "1000");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(59));
-    QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
-    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
-    QCOMPARE(labelOf(shell.report()[55]), QStringLiteral("      C6"));
-    QCOMPARE(text(w, "txtC8"), " 10 9/16" + Q + " to 12" + Q + "    138.5904");
-}
-
-// Case 3 with E 0 is case 1 twice, the second reported and captioned as C6'.
-void HipWindow::case3WithoutSkewLabelsC6Prime()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 3);
-    enter(w, "30", "1000", "", "0");
-    click(w, "cmdExecute");
-    const QStringList r = shell.report();
-    QCOMPARE(r.size(), 40);
-    QCOMPARE(labelOf(r[19]), QStringLiteral("      C6"));
-    QCOMPARE(labelOf(r[36]), QStringLiteral("     C6'"));
-    QCOMPARE(r[36].mid(10), r[19].mid(10));
-    QCOMPARE(r[38], r[21]);   // C8
-    QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6' ="));
-}
-
-// Inputs that leave nothing to frame are refused at the box just read, before any solution.
-void HipWindow::refusalLeavesWindowAsItWas()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 2);
-    enter(w, "30", "1000", "45");
-    click(w, "cmdExecute");
-    const QString c8 = text(w, "txtC8");
-    enter(w, "0", "1000", "45");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.size(), 2);
-    QCOMPARE(shell.messages.shown[1].icon, MessageIcon::Critical);
-    QCOMPARE(shell.messages.shown[1].prompt, QStringLiteral("ANGLE S must be between 0 and 90 Degrees !"));
-    QCOMPARE(shell.messages.shown[1].title, QStringLiteral(" ANGLE S NOT BETWEEN 0 AND 90 DEGREES"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(37 + 4));   // stopped right after ANGLE S
-    QCOMPARE(text(w, "txtC8"), c8);
-    QCOMPARE(caption(w, "lblD"), QStringLiteral("DD ="));
-
-    click(w, "cmdClear");
-    pick(w, 4);
-    enter(w, "30", "0", "45", "20");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("RISE may not be 0 in CASE # 4 !"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(5));   // stopped right after RISE
-
-    pick(w, 3);
-    enter(w, "30", "1000", "", "90");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.last().icon, MessageIcon::Critical);
-    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("ANGLE E must be between -90 and 90 Degrees !"));
-    QCOMPARE(shell.messages.shown.last().title, QStringLiteral(" ANGLE E NOT BETWEEN -90 AND 90 DEGREES"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(5 + 6));
-    QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + QString(9, QLatin1Char(' ')) + " 90");
-}
-
-// A second case-4 run would pass the 100th line: it stops after its inputs, as at a faulty
-// one, and no part of a solution is written.
-void HipWindow::fullReportKeepsItsLines()
-{
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
-    pick(w, 4);
-    enter(w, "30", "1000", "45", "20");
-    click(w, "cmdExecute");
-    const QStringList before = shell.report();
-    const QString slope = text(w, "txtSlope");
-    const QString title = caption(w, "lblTitle");
-
-    // Pressed again as it stands, the run stops at ANGLE S, which holds its angle line.
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.last().prompt, QStringLiteral("Invalid Input for ANGLE S !"));
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(72));
-
-    enter(w, "30", "1000", "45", "40");
-    click(w, "cmdExecute");
-    QCOMPARE(shell.messages.shown.size(), 3 + 2);
-    const ReportFull full;
-    QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
-    QCOMPARE(shell.messages.shown.last().icon, full.icon());
-    const QStringList after = shell.report();
-    QCOMPARE(after.size(), 72 + 7);
-    QCOMPARE(after.mid(0, 69), before);
-    QCOMPARE(after[73], QStringLiteral("HIP AND VALLEY CASE # 4"));
-    QCOMPARE(labelOf(after.last()), QStringLiteral(" ANGLE E"));
-    QCOMPARE(text(w, "txtSlope"), slope);
-    QCOMPARE(caption(w, "lblTitle"), title);
-
-    // Four case-1 runs fit (88 lines); the fifth stops after its inputs.
-    click(w, "cmdClear");
-    pick(w, 1);
-    for (int run = 0; run < 5; ++run) {
-        enter(w, "30", "1000");
-        click(w, "cmdExecute");
-    }
-    QCOMPARE(shell.m.ReportLineCount, std::int16_t(88 + 5));
-    QCOMPARE(shell.messages.shown.last().prompt, QString::fromStdString(full.prompt()));
-}
-
 void HipWindow::enterPressesExecute()
 {
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
+    HipShell shell;
+    QWidget *w = shell.openHip();
     pick(w, 1);
     enter(w, "30", "1000");
     QTest::keyClick(box(w, "txtRise"), Qt::Key_Return);
@@ -631,9 +189,8 @@ void HipWindow::enterPressesExecute()
 
 void HipWindow::helpAndDrawings()
 {
-    TestShell shell;
-    registerHipWindows(shell.windows());
-    QWidget *w = shell.open("frmHip");
+    HipShell shell;
+    QWidget *w = shell.openHip();
     trigger(w, "mnuHelpCases");
     auto *help = shell.windows().findAs<frmHipHelp>("frmHipHelp");
     QVERIFY(help);
@@ -649,11 +206,27 @@ void HipWindow::helpAndDrawings()
                            "mnuDrawIsometric"};
     const char *captions[] = {"  CASE-1", "  CASE 2", "  CASE 3", "  CASE 4", "  SECTIONS",
                               "  VALLEY ISOMETRIC VIEW  (CASE 2)"};
+    const char *images[] = {"imgCase1", "imgCase2", "imgCase3", "imgCase4", "imgSections", "imgIsometric"};
     for (int i = 0; i < 6; ++i) {
         trigger(w, items[i]);
         QWidget *drawing = shell.windows().find(QStringLiteral("frmHip%1").arg(i + 1));
         QVERIFY(drawing);
         QCOMPARE(drawing->windowTitle(), QString::fromLatin1(captions[i]));
+        QWidget *picture = drawing->findChild<QWidget *>(images[i]);
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(660, 500));
+        // The case-3 and sections windows carry an empty white label over the picture's lower
+        // right corner; the others carry none.
+        auto *label = drawing->findChild<QLabel *>(QStringLiteral("Label1"));
+        QCOMPARE(bool(label), i == 2 || i == 4);
+        if (label) {
+            QVERIFY(label->text().isEmpty());
+            QCOMPARE(label->palette().color(label->backgroundRole()), QColor(Qt::white));
+            QVERIFY(label->autoFillBackground());
+            const QRect corner = label->geometry().translated(label->parentWidget()->mapTo(drawing, QPoint()) -
+                                                              picture->mapTo(drawing, QPoint()));
+            QCOMPARE(corner.bottomRight(), QPoint(659, 499));
+        }
     }
     trigger(w, "mnuDrawCase1");
     QCOMPARE(shell.windows().openWindows().size(), 1 + 1 + 6);   // no second copy

@@ -97,6 +97,8 @@ private slots:
     void planAngleIdentities();
     void rightPlanAngle();
     void insideValleyLimit();
+    void pairing_data();
+    void pairing();
     void firstOfPairWithoutPositiveC6();
     void riseZeroGivesZeroSlope();
     void refusals_data();
@@ -372,6 +374,43 @@ void HipMath::insideValleyLimit()
     const InsideValley past = InsideValleyAngle(std::nextafter(HipLimit135(), 4.0f));
     QVERIFY(past.pastLimit);
     QCOMPARE(past.angle, Single(Pi - double(std::nextafter(HipLimit135(), 4.0f))));
+}
+
+// HipC6Sum after a solution, by the case number and the sum before it (C6 here is 0.5).
+void HipMath::pairing_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<float>("before");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<float>("after");
+    QTest::newRow("case 1: twice C6") << 1 << 0.0f << true << 1.0f;
+    QTest::newRow("case 3, second solution: twice C6 again") << 3 << 1.25f << true << 1.0f;
+    QTest::newRow("case 2, first of the pair") << 2 << 0.0f << false << 0.5f;
+    QTest::newRow("case 2, second of the pair") << 2 << 0.75f << true << 1.25f;
+    QTest::newRow("case 4, after a first C6 below 0") << 4 << -0.25f << false << 0.5f;
+    QTest::newRow("case 0: nothing completes, the sum stays") << 0 << 0.75f << false << 0.75f;
+    QTest::newRow("case 5: nothing completes, the sum stays") << 5 << 0.0f << false << 0.0f;
+}
+
+void HipMath::pairing()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(float, before);
+    QFETCH(bool, complete);
+    QFETCH(float, after);
+    const PairStep step = PairSolution(caseNumber, before, 0.5f);
+    QCOMPARE(step.complete, complete);
+    QCOMPARE(step.sum, after);
+
+    // The solver pairs the same way, and writes C7 or C7A, C8 and SLOPE only for a complete one.
+    Module1 m;
+    m.CaseNumber = std::int16_t(caseNumber);
+    m.HipC6Sum = before;
+    HipBoxes b;
+    SolveHipConnection(m, deg(30), Case1PlanAngleD(), 10, b);
+    QCOMPARE(int(m.ReportLineCount), complete ? 14 : 11);
+    QCOMPARE(b.C8.empty(), !complete);
+    QCOMPARE(m.HipC6Sum, PairSolution(caseNumber, before, ConnectionAngles(deg(30), Case1PlanAngleD(), 10).C6).sum);
 }
 
 // A first solution whose C6 is not positive leaves the pair open: the next is a first again.

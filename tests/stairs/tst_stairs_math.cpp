@@ -102,27 +102,33 @@ void TestStairsMath::recommendedTreads()
 
 void TestStairsMath::treadCountLimits_data()
 {
-    QTest::addColumn<int>("treads");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("1") << 1 << false;
-    QTest::newRow("16") << 16 << false;
-    QTest::newRow("32766: risers 32767 still fit") << 32766 << false;
-    QTest::newRow("32767: risers would overflow") << 32767 << true;
-    QTest::newRow("0: no run, the bevel divides by 0") << 0 << true;
-    QTest::newRow("-1: the first riser divides by 0") << -1 << true;
-    QTest::newRow("-3") << -3 << true;
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("16") << "16" << false;
+    QTest::newRow("2.5 is 2 treads") << "2.5" << false;
+    QTest::newRow("32766: risers 32767 still fit") << "32766" << false;
+    QTest::newRow("32767: risers would overflow") << "32767" << true;
+    QTest::newRow("40000: no 16-bit count") << "40000" << true;
+    QTest::newRow("0: no run, the bevel divides by 0") << "0" << true;
+    QTest::newRow("0.4 rounds to 0") << "0.4" << true;
+    QTest::newRow("-1: the first riser divides by 0") << "-1" << true;
+    QTest::newRow("-3: a stair laid out downhill") << "-3" << false;
+    QTest::newRow("-32768: its riser count, -32767, fits") << "-32768" << false;
+    QTest::newRow("-40000: no 16-bit count") << "-40000" << true;
 }
 
 void TestStairsMath::treadCountLimits()
 {
-    QFETCH(int, treads);
+    QFETCH(QString, typed);
     QFETCH(bool, refused);
     try {
-        CheckTreadCount(static_cast<std::int16_t>(treads));
+        CheckTreadCount(TreadCountOf(typed.toStdString()));
         QVERIFY(!refused);
     } catch (const StairInputFault &fault) {
         QVERIFY(refused);
-        QCOMPARE(q(fault.prompt()), QString("Invalid Input for NO. TREADS !\r\nNO. TREADS must be from 1 to 32766."));
+        QCOMPARE(q(fault.prompt()), QString("Invalid Input for NO. TREADS !\r\nNO. TREADS must lie between -32768 and "
+                                            "32766, and can not be 0 or -1."));
         QCOMPARE(q(fault.title()), QString(" INVALID INPUT FOR NO. TREADS"));
         QCOMPARE(fault.icon(), MessageIcon::Critical);
     }
@@ -187,7 +193,7 @@ void TestStairsMath::undefinedLayout()
         RecommendedTreadCount(20000.0f);
         QFAIL("a height of 20000 ft was not refused");
     } catch (const StairInputFault &fault) {
-        QCOMPARE(q(fault.prompt()), QString("Invalid Input for HEIGHT !\r\nHEIGHT must be less than 19113 feet."));
+        QCOMPARE(q(fault.prompt()), QString("Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113 and 19113 feet."));
         QCOMPARE(q(fault.title()), QString(" INVALID INPUT FOR HEIGHT"));
     }
     CheckTreadWidth(-0.8333333f);   // a negative stair is laid out downhill, not refused

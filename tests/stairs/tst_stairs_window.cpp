@@ -63,6 +63,7 @@ private slots:
     void recommendation();
     void inputMessages_data();
     void inputMessages();
+    void negativeTreadCount();
     void secondRunWithoutRetyping();
     void clearAll();
     void keptAcrossReopening();
@@ -88,9 +89,13 @@ void TestStairsWindow::design()
     QCOMPARE(f.w->txtBase->width(), 377);   // 5655 twips
     for (QWidget *hidden : {static_cast<QWidget *>(f.w->lblBase), static_cast<QWidget *>(f.w->txtBase),
                             static_cast<QWidget *>(f.w->lblBevel), static_cast<QWidget *>(f.w->txtBevel),
-                            static_cast<QWidget *>(f.w->lblSlope), static_cast<QWidget *>(f.w->txtSlope),
-                            static_cast<QWidget *>(f.w->lblBevel2), static_cast<QWidget *>(f.w->txtBevel2)})
+                            static_cast<QWidget *>(f.w->lblSlope), static_cast<QWidget *>(f.w->txtSlope)})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    // The detail frame shows every row until a detail, CLEAR or CLEAR ALL lays it out.
+    for (const QString &name : AllBoxes.mid(6)) QVERIFY2(!box(f.w, name)->isHidden(), qPrintable(name));
+    QVERIFY(!f.w->lblBevel2->isHidden());
+    QCOMPARE(f.w->lblBevel2->text(), QString("BEVEL / 2 ="));
+    QCOMPARE(f.w->lblLength->text(), QString("STRINGER ="));
     QCOMPARE(f.w->lblText->text(), QString("HIGH-LIGHT DETAIL #"));
     QVERIFY(f.w->lblText->font().underline());
     QCOMPARE(f.w->List1->count(), 6);
@@ -171,7 +176,8 @@ void TestStairsWindow::inputMessages_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    const QString count = "Invalid Input for NO. TREADS !\r\nNO. TREADS must be from 1 to 32766.";
+    const QString count = "Invalid Input for NO. TREADS !\r\nNO. TREADS must lie between -32768 and 32766, and can "
+                          "not be 0 or -1.";
     QTest::newRow("empty height") << "" << "16" << "10" << "Invalid Input for HEIGHT !" << " INVALID INPUT FOR HEIGHT";
     QTest::newRow("height not a number") << "10 ft" << "16" << "10" << "Invalid Input for HEIGHT !"
                                          << " INVALID INPUT FOR HEIGHT";
@@ -184,6 +190,11 @@ void TestStairsWindow::inputMessages_data()
     QTest::newRow("0 treads") << "1000" << "0" << "10" << count << " INVALID INPUT FOR NO. TREADS";
     QTest::newRow("-1 treads") << "1000" << "-1" << "10" << count << " INVALID INPUT FOR NO. TREADS";
     QTest::newRow("40000 treads") << "1000" << "40000" << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    // A count no stair can have is refused only once the width is known to be a number.
+    QTest::newRow("0 treads, empty width") << "1000" << "0" << "" << "Invalid Input for TREAD WIDTH !"
+                                           << " INVALID INPUT FOR TREAD WIDTH";
+    QTest::newRow("40000 treads, empty width") << "1000" << "40000" << "" << "Invalid Input for TREAD WIDTH !"
+                                               << " INVALID INPUT FOR TREAD WIDTH";
     QTest::newRow("tread width 0") << "1000" << "16" << "0"
                                    << "Invalid Input for TREAD WIDTH !\r\nTREAD WIDTH can not be 0."
                                    << " INVALID INPUT FOR TREAD WIDTH";
@@ -192,7 +203,7 @@ void TestStairsWindow::inputMessages_data()
                                              "must lie between -32768 and 32767."
                                           << " ENTRY OUT OF RANGE";
     QTest::newRow("height of 20000 ft") << "2000000" << "16" << "10"
-                                        << "Invalid Input for HEIGHT !\r\nHEIGHT must be less than 19113 feet."
+                                        << "Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113 and 19113 feet."
                                         << " INVALID INPUT FOR HEIGHT";
 }
 
@@ -214,6 +225,23 @@ void TestStairsWindow::inputMessages()
     QCOMPARE(f.kept().StringerAngle, 0.0f);
     QCOMPARE(f.w->defaultButton(), f.w->cmdExecute);
     QCOMPARE(f.w->focusWidget(), f.w->txtHeight);
+}
+
+// Only 0 and -1 treads leave a formula undefined: a count below that lays the stair out downhill.
+void TestStairsWindow::negativeTreadCount()
+{
+    Fixture f;
+    f.layOut("1000", "-3", "10");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.shell.messages.shown.first().title, QString(" RECOMMENDATION"));
+    QStringList boxes;
+    for (const char *name : {"txtTreads", "txtWidth", "txtBase", "txtBevel", "txtSlope"}) boxes << text(f.w, name);
+    QCOMPARE(boxes, (QStringList{"- 5'- 0", "-3-RISERS @- 5'- 0 = 15'- 0", "-3-TREADS @ 10\" =- 2'- 6",
+                                 " * 2\" to 12\"       -80.53767",
+                                 "-3-SPACES @ 5'- 0 13/16  (- 1/16\")  =- 15'- 2 1/2"}));
+    QCOMPARE(f.kept().StringerAngle, -1.40565f);
+    QCOMPARE(f.shell.report().size(), 9);
+    QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
 }
 
 void TestStairsWindow::secondRunWithoutRetyping()

@@ -1,0 +1,42 @@
+#include "geometry/boxes.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+#include <algorithm>
+
+#include "core/module1.h"
+#include "core/numeric.h"
+
+namespace geo {
+
+bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
+
+float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
+
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+void showLength(Module1 &m, QLineEdit *box, float feet, const char *label)
+{
+    m.FormatFeetInches(feet, label);
+    box->setText(q(m.FeetInchesText));
+}
+
+void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pictureWidth, int margin,
+                           const QFont &boxFont, const QString &widest)
+{
+    if (rows.isEmpty()) return;
+    int labelWidth = 0;
+    for (const Row &row : rows) labelWidth = std::max(labelWidth, row.label->sizeHint().width());
+    const int gridSpace = 4;   // left and right margins of the grid and the gap between its columns
+    const int frameWidth = 792 - 3 * margin - pictureWidth;
+    const int leftOver = frameWidth - 2 * frame->frameWidth() - 3 * gridSpace - labelWidth;
+    const QLineEdit *first = rows.first().box;
+    const int frameOfBox = 2 * first->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * 2 + 2;
+    const int fits = QFontMetrics(boxFont).horizontalAdvance(widest) + frameOfBox;
+    const int boxWidth = std::max(leftOver, fits);
+    for (const Row &row : rows) row.box->setFixedWidth(boxWidth);
+}
+
+}  // namespace geo
