@@ -18,8 +18,15 @@ CalculatorSpec divideSpec()
     return spec;
 }
 
-QString q(const std::string &text) { return QString::fromStdString(text); }
 std::string textOf(const QLineEdit *box) { return box->text().toStdString(); }
+
+// A box shows its text from the first character, as typed: an answer line longer than its box
+// still shows its count and space.
+void setBox(QLineEdit *box, const std::string &text)
+{
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
 
 // Box widths in pixels: a packed dimension needs room for about twelve characters, a count for
 // six, an answer line for the whole width of the tool.
@@ -140,24 +147,24 @@ void frmDivide::runTool(QLineEdit *first, QLineEdit *second, void (frmDivide::*s
 void frmDivide::DivideExecute()
 {
     const float d = ReadToolDimension(m(), textOf(txtFeet));
-    txtFeet->setText(q(m().FeetInchesText));
+    setBox(txtFeet, m().FeetInchesText);
     m().SpaceCount = ReadSpaceCount(textOf(txtSpaces));
-    txtSpaces->setText(q(NumberText(m().SpaceCount)));
+    setBox(txtSpaces, NumberText(m().SpaceCount));
     CheckSpaceCount(m().SpaceCount);
     m().DivideIntoSpaces(d, "SPACES");
-    txtAnswer->setText(q(m().DimensionLine));
+    setBox(txtAnswer, m().DimensionLine);
 }
 
 // The count is read first: a faulty count is named even when the dimension is faulty too.
 void frmDivide::MultiplyExecute()
 {
     m().SpaceCount = ReadSpaceCount(textOf(txtSpaces1));
-    txtSpaces1->setText(q(NumberText(m().SpaceCount)));
+    setBox(txtSpaces1, NumberText(m().SpaceCount));
     const float d = ReadToolDimension(m(), textOf(txtFeet1));
-    txtFeet1->setText(q(m().FeetInchesText));
+    setBox(txtFeet1, m().FeetInchesText);
     CheckSpaceCount(m().SpaceCount);
     m().DivideIntoSpaces(SpacesTotal(m().SpaceCount, d), "SPACES");
-    txtAnswer1->setText(q(m().DimensionLine));
+    setBox(txtAnswer1, m().DimensionLine);
 }
 
 void frmDivide::DivideClear()

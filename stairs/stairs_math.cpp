@@ -14,11 +14,11 @@ constexpr double SevenInchRiser = 0.5833;
 constexpr double StubToPostCentre = 0.2083333;
 constexpr double PostPlate = 0.03125;
 
-double sinOf(float angle) { return std::sin(static_cast<double>(angle)); }
-double cosOf(float angle) { return std::cos(static_cast<double>(angle)); }
 // Why a tread count is refused: also for a count the box cannot hold as a 16-bit count.
 const char *const TreadCountRange = "NO. TREADS must lie between -32768 and 32766, and can not be 0 or -1.";
 
+double sinOf(float angle) { return std::sin(static_cast<double>(angle)); }
+double cosOf(float angle) { return std::cos(static_cast<double>(angle)); }
 double tanOf(float angle) { return std::tan(static_cast<double>(angle)); }
 
 }  // namespace

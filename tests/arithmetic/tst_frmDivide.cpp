@@ -202,6 +202,8 @@ void TestFrmDivide::runs()
     QVERIFY(t.shell.messages.shown.isEmpty());
     QCOMPARE(t.boxes(multiplyTool), boxes);
     QCOMPARE(t.shell.report(), QStringList{boxes.last()});
+    // An answer longer than its box still shows its count first.
+    QCOMPARE((multiplyTool ? t.w->txtAnswer1 : t.w->txtAnswer)->cursorPosition(), 0);
 }
 
 // Refused inputs: both input boxes of the tool emptied, the answer kept, nothing reported.
