@@ -10,14 +10,14 @@ namespace {
 
 CalculatorSpec addSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmAdd");
-    spec.caption = QStringLiteral("  ADD or SUBTRACT FEET & INCHES");
-    spec.printTextName = QStringLiteral("mnuFilePrintText");
-    spec.printTextCaption = QStringLiteral("PRINT TEXT");
-    spec.dataEntryCaption.clear();
-    spec.contentsCaption = QStringLiteral("&CONTENTS");
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmAdd");
+    windowDesign.caption = QStringLiteral("  ADD or SUBTRACT FEET & INCHES");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
+    windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
+    windowDesign.dataEntryCaption.clear();
+    windowDesign.contentsCaption = QStringLiteral("&CONTENTS");
+    return windowDesign;
 }
 
 }  // namespace

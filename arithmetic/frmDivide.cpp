@@ -11,11 +11,11 @@ namespace {
 
 CalculatorSpec divideSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmDivide");
-    spec.caption = QStringLiteral("  MULTIPLY, or DIVIDE FEET and INCHES.");
-    spec.dataEntryCaption.clear();
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmDivide");
+    windowDesign.caption = QStringLiteral("  MULTIPLY, or DIVIDE FEET and INCHES.");
+    windowDesign.dataEntryCaption.clear();
+    return windowDesign;
 }
 
 std::string textOf(const QLineEdit *box) { return box->text().toStdString(); }

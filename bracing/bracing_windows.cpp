@@ -28,8 +28,8 @@ DrawingSpec DetailDrawing(const QString &windowStem, int n, const QString &capti
             QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number), QSize(640, 480), imageName};
 }
 
-DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const CalculatorSpec &spec)
-    : CalculatorWindow(context, spec)
+DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const CalculatorSpec &windowDesign)
+    : CalculatorWindow(context, windowDesign)
 {
 }
 

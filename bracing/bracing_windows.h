@@ -46,7 +46,7 @@ protected:
         Qt::Alignment buttonAlignment;    // of the three buttons under the boxes
     };
 
-    DrawnResultsWindow(AppContext &context, const CalculatorSpec &spec);
+    DrawnResultsWindow(AppContext &context, const CalculatorSpec &windowDesign);
 
     // The surface and the frame: the rows' boxes in "Arial" 12 bold, then the three buttons.
     // The tab order runs through the boxes and the buttons, the first box has the focus and

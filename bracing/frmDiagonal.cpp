@@ -19,15 +19,15 @@ DrawingSpec detailDrawing(int n)
 
 CalculatorSpec diagonalSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmDiagonal");
-    spec.caption = QStringLiteral(" DIAGONAL BRACING");
-    spec.printTextName = QStringLiteral("mnuFilePrintText");
-    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
-    spec.printScreenCaption = QStringLiteral("&PRINT SCREEN");
-    spec.drawingsCaption = QStringLiteral("DRAWINGS");
-    spec.drawings = {detailDrawing(1), detailDrawing(2), detailDrawing(3)};
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmDiagonal");
+    windowDesign.caption = QStringLiteral(" DIAGONAL BRACING");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
+    windowDesign.printTextCaption = QStringLiteral("&PRINT TEXT");
+    windowDesign.printScreenCaption = QStringLiteral("&PRINT SCREEN");
+    windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
+    windowDesign.drawings = {detailDrawing(1), detailDrawing(2), detailDrawing(3)};
+    return windowDesign;
 }
 
 RowSpec row(const QString &name, const QString &caption, const QFont &font)

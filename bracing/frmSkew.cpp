@@ -14,15 +14,15 @@ DrawingSpec detailDrawing(int n)
 
 CalculatorSpec skewSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmSkew");
-    spec.caption = QStringLiteral(" SKEWED PLATE CONNECTION");
-    spec.printTextName = QStringLiteral("mnuFilePrintText");
-    spec.printTextCaption = QStringLiteral("PRINT TEXT");
-    spec.dataEntryCaption = QStringLiteral("DATA ENTRY");
-    spec.drawingsCaption = QStringLiteral("DRAWINGS");
-    spec.drawings = {detailDrawing(1), detailDrawing(2)};
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmSkew");
+    windowDesign.caption = QStringLiteral(" SKEWED PLATE CONNECTION");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
+    windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
+    windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
+    windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
+    windowDesign.drawings = {detailDrawing(1), detailDrawing(2)};
+    return windowDesign;
 }
 
 }  // namespace

@@ -7,19 +7,19 @@ namespace {
 
 CalculatorSpec verticalSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmVertical");
-    spec.caption = QStringLiteral("  VERTICAL BRACING");
-    spec.printTextName = QStringLiteral("mnuPrintText");
-    spec.printTextCaption = QStringLiteral("PRINT TEXT");
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmVertical");
+    windowDesign.caption = QStringLiteral("  VERTICAL BRACING");
+    windowDesign.printTextName = QStringLiteral("mnuPrintText");
+    windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
     // EXIT ends the program here as in every other window: an EXIT that did nothing would leave
     // the user wondering whether the program had hung.
-    spec.exitEndsProgram = true;
-    spec.dataEntryCaption = QStringLiteral("DATA ENTRY");
-    spec.drawingsCaption = QStringLiteral("DRAWINGS");
-    spec.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1, QStringLiteral("  VERTICAL BRACING DETAIL 1"),
+    windowDesign.exitEndsProgram = true;
+    windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
+    windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
+    windowDesign.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1, QStringLiteral("  VERTICAL BRACING DETAIL 1"),
                                    QSize(636, 474), QStringLiteral("vertical_detail"), QStringLiteral("imgDetail1"))};
-    return spec;
+    return windowDesign;
 }
 
 }  // namespace

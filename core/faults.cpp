@@ -11,8 +11,8 @@ CalcFault::CalcFault(std::string prompt, std::string title, MessageIcon icon)
 }
 
 ReportFull::ReportFull()
-    : CalcFault("REPORT FULL ! The report holds its 100 lines. Print it with PRINT TEXT, then CLEAR "
-                "or reopen this window to start a new report.",
+    : CalcFault("REPORT FULL ! The report holds its 100 lines. Print it with PRINT TEXT, then go to "
+                "the MAIN MENU and open this window again to start a new report.",
                 " REPORT FULL", MessageIcon::Exclamation)
 {
 }

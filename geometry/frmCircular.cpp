@@ -17,10 +17,10 @@ namespace {
 
 CalculatorSpec circularSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmCircular");
-    spec.caption = QStringLiteral("   CIRCULAR SEGMENTS");
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmCircular");
+    windowDesign.caption = QStringLiteral("   CIRCULAR SEGMENTS");
+    return windowDesign;
 }
 
 // What the segment's boxes are called in InputCase: each box read adds its weight, and the sum

@@ -7,15 +7,15 @@ namespace {
 
 CalculatorSpec frustumSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmFrustrum");
-    spec.caption = QStringLiteral("  FRUSTRUM OF A CONE");
-    spec.printTextName = QStringLiteral("mnuFilePrintText");
-    spec.printTextCaption = QStringLiteral("PRINT TEXT");
-    spec.dataEntryCaption = QStringLiteral("DATA ENTRY");
-    spec.aboutCaption = QStringLiteral("ABOUT");
-    spec.resetReportOnLoad = false;
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmFrustrum");
+    windowDesign.caption = QStringLiteral("  FRUSTRUM OF A CONE");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
+    windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
+    windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
+    windowDesign.aboutCaption = QStringLiteral("ABOUT");
+    windowDesign.resetReportOnLoad = false;
+    return windowDesign;
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
 
 CalculatorSpec obliqueSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmOblique");
-    spec.caption = QStringLiteral("   OBLIQUE TRIANGLE");
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmOblique");
+    windowDesign.caption = QStringLiteral("   OBLIQUE TRIANGLE");
+    return windowDesign;
 }
 
 const QSize PictureSize(475, 356);

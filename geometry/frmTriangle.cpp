@@ -16,10 +16,10 @@ namespace {
 
 CalculatorSpec triangleSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmTriangle");
-    spec.caption = QStringLiteral("   RIGHT TRIANGLE");
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmTriangle");
+    windowDesign.caption = QStringLiteral("   RIGHT TRIANGLE");
+    return windowDesign;
 }
 
 const QSize PictureSize(475, 356);

@@ -17,11 +17,11 @@ namespace {
 
 CalculatorSpec trussSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmTruss");
-    spec.caption = QStringLiteral("TRUSS CAMBER");
-    spec.printTextName = QStringLiteral("mnuFilePrintText");
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmTruss");
+    windowDesign.caption = QStringLiteral("TRUSS CAMBER");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
+    return windowDesign;
 }
 
 // A value's line and the empty line after it go to the report together or not at all, and

@@ -19,16 +19,16 @@ namespace {
 
 CalculatorSpec hipSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmHip");
-    spec.caption = QStringLiteral("  HIP AND VALLEY");
-    spec.printTextName = QStringLiteral("mnuFilePrint");
-    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
-    spec.printScreenCaption = QStringLiteral("PRINT SCREEN");
-    spec.dataEntryCaption.clear();   // the hip and valley has its own three help pages instead
-    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
-    spec.drawings = frmHip::drawingTable();
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmHip");
+    windowDesign.caption = QStringLiteral("  HIP AND VALLEY");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrint");
+    windowDesign.printTextCaption = QStringLiteral("&PRINT TEXT");
+    windowDesign.printScreenCaption = QStringLiteral("PRINT SCREEN");
+    windowDesign.dataEntryCaption.clear();   // the hip and valley has its own three help pages instead
+    windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
+    windowDesign.drawings = frmHip::drawingTable();
+    return windowDesign;
 }
 
 QString qs(const std::string &text) { return QString::fromStdString(text); }
@@ -71,17 +71,17 @@ QVector<DrawingSpec> frmHip::drawingTable()
     };
 }
 
-QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &spec)
+QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &windowDesign)
 {
-    auto *window = new DrawingWindow(context, spec);
-    if (spec.windowName == QLatin1String("frmHip3") || spec.windowName == QLatin1String("frmHip5")) {
+    auto *window = new DrawingWindow(context, windowDesign);
+    if (windowDesign.windowName == QLatin1String("frmHip3") || windowDesign.windowName == QLatin1String("frmHip5")) {
         // Blank white over a corner the picture leaves white, so it hides nothing drawn.
-        QWidget *picture = window->findChild<QWidget *>(spec.imageName);
+        QWidget *picture = window->findChild<QWidget *>(windowDesign.imageName);
         auto *label = new QLabel(picture);
         label->setObjectName(QStringLiteral("Label1"));
         paintBackground(label, Qt::white);
         const QSize corner(90, 30);
-        label->setGeometry(QRect(QPoint(spec.picture.width() - corner.width(), spec.picture.height() - corner.height()),
+        label->setGeometry(QRect(QPoint(windowDesign.picture.width() - corner.width(), windowDesign.picture.height() - corner.height()),
                                  corner));
     }
     return window;

@@ -23,7 +23,7 @@ public:
     static QVector<DrawingSpec> drawingTable();
     // The drawing window of one row of that table; the case-3 and sections windows add their
     // empty white label Label1 over the picture's lower right corner.
-    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &spec);
+    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &windowDesign);
 
 private:
     void List1Click();

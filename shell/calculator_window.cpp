@@ -13,8 +13,8 @@
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
 
-CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &spec)
-    : QMainWindow(nullptr), context_(context), spec_(spec)
+CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &windowDesign)
+    : QMainWindow(nullptr), context_(context), spec_(windowDesign)
 {
     setObjectName(spec_.windowName);
     setWindowTitle(spec_.caption);
@@ -112,13 +112,13 @@ QVector<Row> CalculatorWindow::addRows(QGridLayout *grid, const QVector<RowSpec>
     QVector<Row> made;
     QWidget *owner = grid->parentWidget() ? grid->parentWidget() : body_;
     int r = firstRow;
-    for (const RowSpec &spec : rows) {
+    for (const RowSpec &windowDesign : rows) {
         Row row;
-        row.label = makeLabel(spec.labelName, spec.caption, owner);
-        row.label->setAlignment(spec.labelAlignment);
+        row.label = makeLabel(windowDesign.labelName, windowDesign.caption, owner);
+        row.label->setAlignment(windowDesign.labelAlignment);
         row.box = new QLineEdit(owner);
-        row.box->setObjectName(spec.boxName);
-        if (spec.boxFont.resolveMask() != 0) row.box->setFont(spec.boxFont);
+        row.box->setObjectName(windowDesign.boxName);
+        if (windowDesign.boxFont.resolveMask() != 0) row.box->setFont(windowDesign.boxFont);
         grid->addWidget(row.label, r, 0);
         grid->addWidget(row.box, r, 1);
         made.append(row);

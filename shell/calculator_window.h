@@ -56,9 +56,9 @@ struct Row {
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(AppContext &context, const CalculatorSpec &spec);
+    CalculatorWindow(AppContext &context, const CalculatorSpec &windowDesign);
 
-    const CalculatorSpec &spec() const { return spec_; }
+    const CalculatorSpec &windowDesign() const { return spec_; }
     QPushButton *defaultButton() const { return defaultButton_; }
     void setDefaultButton(QPushButton *button);   // drawn with the default frame; Enter presses it
 

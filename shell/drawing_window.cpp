@@ -10,10 +10,10 @@
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
 
-DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &spec) : QMainWindow(nullptr), context_(context)
+DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &windowDesign) : QMainWindow(nullptr), context_(context)
 {
-    setObjectName(spec.windowName);
-    setWindowTitle(spec.caption);
+    setObjectName(windowDesign.windowName);
+    setWindowTitle(windowDesign.caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Two menu-bar items that act at once, without a drop-down.
@@ -31,18 +31,18 @@ DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &spec) : QMa
 
     // The picture at its own size from the top-left corner, not scaled: a picture larger than the
     // window is cut off at the right and bottom until the window is enlarged.
-    auto *picture = new SvgPicture(spec.resource, page);
-    picture->setObjectName(spec.imageName);
-    picture->setGeometry(QRect(QPoint(0, 0), spec.picture));
+    auto *picture = new SvgPicture(windowDesign.resource, page);
+    picture->setObjectName(windowDesign.imageName);
+    picture->setGeometry(QRect(QPoint(0, 0), windowDesign.picture));
 
-    resize(spec.inner.width(), spec.inner.height() + menuBar()->sizeHint().height());
+    resize(windowDesign.inner.width(), windowDesign.inner.height() + menuBar()->sizeHint().height());
     centreOnScreen(this, size());
 }
 
-void ShowDrawing(AppContext &context, const DrawingSpec &spec)
+void ShowDrawing(AppContext &context, const DrawingSpec &windowDesign)
 {
     WindowManager &windows = context.windows();
-    if (!windows.isRegistered(spec.windowName))
-        windows.registerWindow(spec.windowName, [spec](AppContext &c) { return new DrawingWindow(c, spec); });
-    windows.show(spec.windowName);
+    if (!windows.isRegistered(windowDesign.windowName))
+        windows.registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new DrawingWindow(c, windowDesign); });
+    windows.show(windowDesign.windowName);
 }

@@ -24,13 +24,13 @@ struct DrawingSpec {
 class DrawingWindow : public QMainWindow {
     Q_OBJECT
 public:
-    DrawingWindow(AppContext &context, const DrawingSpec &spec);
+    DrawingWindow(AppContext &context, const DrawingSpec &windowDesign);
 
 private:
     AppContext &context_;
 };
 
 // Registers the drawing window (once) and shows it, or brings the open one to the front.
-void ShowDrawing(AppContext &context, const DrawingSpec &spec);
+void ShowDrawing(AppContext &context, const DrawingSpec &windowDesign);
 
 #endif

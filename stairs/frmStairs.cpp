@@ -17,15 +17,15 @@ namespace {
 
 CalculatorSpec stairsSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmStairs");
-    spec.caption = QStringLiteral("  STAIR STRINGERS");
-    spec.printTextName = QStringLiteral("mnuFilePrint");
-    spec.printTextCaption = QStringLiteral("&PRINT TEXT");
-    spec.printScreenCaption = QStringLiteral("PRINT SCREEN");
-    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
-    spec.drawings = frmStairs::drawingTable();
-    return spec;
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmStairs");
+    windowDesign.caption = QStringLiteral("  STAIR STRINGERS");
+    windowDesign.printTextName = QStringLiteral("mnuFilePrint");
+    windowDesign.printTextCaption = QStringLiteral("&PRINT TEXT");
+    windowDesign.printScreenCaption = QStringLiteral("PRINT SCREEN");
+    windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
+    windowDesign.drawings = frmStairs::drawingTable();
+    return windowDesign;
 }
 
 // The height and the first riser are short feet-inch texts.

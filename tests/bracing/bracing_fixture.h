@@ -99,7 +99,7 @@ private:
 // second choice of the first item brings that window forward, no second copy.
 inline void checkDrawings(TestShell &shell, CalculatorWindow *w, const QStringList &captions, const QString &imageName)
 {
-    const QVector<DrawingSpec> &drawings = w->spec().drawings;
+    const QVector<DrawingSpec> &drawings = w->windowDesign().drawings;
     QCOMPARE(drawings.size(), captions.size());
     for (int i = 0; i < drawings.size(); ++i) {
         const DrawingSpec &d = drawings.at(i);

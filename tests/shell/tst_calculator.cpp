@@ -1,4 +1,4 @@
-// The calculator-window base and the drawing windows: menus from the spec, the load step, the
+// The calculator-window base and the drawing windows: menus from the windowDesign, the load step, the
 // default button, the fault guard, one instance per window, the main-window rules and printing.
 #include <QAction>
 #include <QApplication>
@@ -26,24 +26,24 @@ struct TrialKept {
 
 CalculatorSpec trialSpec()
 {
-    CalculatorSpec spec;
-    spec.windowName = QStringLiteral("frmTrial");
-    spec.caption = QStringLiteral("   TRIAL");
-    spec.drawingsCaption = QStringLiteral("&DRAWINGS");
-    spec.drawings = {
+    CalculatorSpec windowDesign;
+    windowDesign.windowName = QStringLiteral("frmTrial");
+    windowDesign.caption = QStringLiteral("   TRIAL");
+    windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
+    windowDesign.drawings = {
         {"frmTrial1", "  DETAIL 1", "DETAIL 1", "mnuDrawingsDetail1", QSize(659, 501), ":/drawings/banner.svg",
          QSize(660, 500), "imgDetail1"},
         {"frmTrial2", " DETAIL 2", "DETAIL 2", "mnuDrawingsDetail2", QSize(634, 473), ":/drawings/teacher.svg",
          QSize(640, 480), "Image1"},
     };
-    return spec;
+    return windowDesign;
 }
 
 // A calculator built the way every calculator is: rows, buttons, default button, guarded commands.
 class frmTrial : public CalculatorWindow {
     Q_OBJECT
 public:
-    frmTrial(AppContext &context, const CalculatorSpec &spec = trialSpec()) : CalculatorWindow(context, spec)
+    frmTrial(AppContext &context, const CalculatorSpec &windowDesign = trialSpec()) : CalculatorWindow(context, windowDesign)
     {
         QFrame *frame = makeFrame(QStringLiteral("Frame1"));
         auto *grid = new QGridLayout(frame);
@@ -101,10 +101,10 @@ QAction *action(QWidget *window, const QString &name)
 class TestCalculator : public QObject {
     Q_OBJECT
 
-    void registerTrial(TestShell &shell, const CalculatorSpec &spec = trialSpec())
+    void registerTrial(TestShell &shell, const CalculatorSpec &windowDesign = trialSpec())
     {
-        shell.windows().registerWindow(spec.windowName, [spec](AppContext &c) { return new frmTrial(c, spec); });
-        shell.windows().registerMenuOption(0, spec.windowName);
+        shell.windows().registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
+        shell.windows().registerMenuOption(0, windowDesign.windowName);
     }
 
 private slots:
@@ -135,23 +135,23 @@ private slots:
         QFETCH(QStringList, file);
         QFETCH(QStringList, help);
         TestShell shell;
-        CalculatorSpec spec = trialSpec();
-        spec.drawingsCaption.clear();
+        CalculatorSpec windowDesign = trialSpec();
+        windowDesign.drawingsCaption.clear();
         if (variant == 1) {
-            spec.printTextName = "mnuFilePrintText";
-            spec.printTextCaption = "PRINT TEXT";
-            spec.printScreenCaption = "&PRINT SCREEN";
-            spec.dataEntryCaption = "DATA ENTRY";
-            spec.aboutCaption = "ABOUT";
+            windowDesign.printTextName = "mnuFilePrintText";
+            windowDesign.printTextCaption = "PRINT TEXT";
+            windowDesign.printScreenCaption = "&PRINT SCREEN";
+            windowDesign.dataEntryCaption = "DATA ENTRY";
+            windowDesign.aboutCaption = "ABOUT";
         } else if (variant == 2 || variant == 4) {
-            spec.dataEntryCaption.clear();
+            windowDesign.dataEntryCaption.clear();
         } else if (variant == 3) {
-            spec.printTextName = "mnuPrintText";
-            spec.printTextCaption = "PRINT TEXT";
-            spec.dataEntryCaption.clear();
-            spec.contentsCaption = "&CONTENTS";
+            windowDesign.printTextName = "mnuPrintText";
+            windowDesign.printTextCaption = "PRINT TEXT";
+            windowDesign.dataEntryCaption.clear();
+            windowDesign.contentsCaption = "&CONTENTS";
         }
-        frmTrial window(shell.context, spec);
+        frmTrial window(shell.context, windowDesign);
         if (variant == 2) {
             window.insertHelpItem("mnuHelpOverview", "OVER-VIEW");
             window.insertHelpItem("mnuHelpCases", "CASES 1 thru 4");
@@ -212,9 +212,9 @@ private slots:
     {
         QFETCH(bool, reset);
         TestShell shell;
-        CalculatorSpec spec = trialSpec();
-        spec.resetReportOnLoad = reset;
-        registerTrial(shell, spec);
+        CalculatorSpec windowDesign = trialSpec();
+        windowDesign.resetReportOnLoad = reset;
+        registerTrial(shell, windowDesign);
         fillReport(shell.m, 5);
         shell.open("frmTrial");
         QCOMPARE(shell.report().size(), reset ? 0 : 5);
@@ -333,9 +333,9 @@ private slots:
     {
         QFETCH(bool, ends);
         TestShell shell;
-        CalculatorSpec spec = trialSpec();
-        spec.exitEndsProgram = ends;
-        registerTrial(shell, spec);
+        CalculatorSpec windowDesign = trialSpec();
+        windowDesign.exitEndsProgram = ends;
+        registerTrial(shell, windowDesign);
         action(shell.open("frmTrial"), "mnuFileExit")->trigger();
         QCOMPARE(shell.programEnd.ended, ends ? 1 : 0);
         QCOMPARE(shell.messages.shown.size(), 0);

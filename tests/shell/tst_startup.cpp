@@ -32,10 +32,10 @@ public:
 
     static CalculatorSpec probeSpec()
     {
-        CalculatorSpec spec;
-        spec.windowName = QStringLiteral("frmProbe");
-        spec.caption = QStringLiteral("   PROBE");
-        return spec;
+        CalculatorSpec windowDesign;
+        windowDesign.windowName = QStringLiteral("frmProbe");
+        windowDesign.caption = QStringLiteral("   PROBE");
+        return windowDesign;
     }
 };
 
