@@ -50,6 +50,8 @@ struct Module1 {
     // Throws ValueTooLarge from 2,147,483,648 feet on (or for a value that is not finite).
     void FormatFeetInches(float feet, const std::string &label);
 
+    // The angle routines always write their line (NoReportLine is left alone): ReportFull when
+    // there is no room, ArithmeticFault for an angle that is not finite.
     // Angle as degrees and bevel: label + " =" + AngleLine.
     void FormatAngleBevel(float radians, const std::string &label);
     // Angle as degrees alone: label + " =" + DegreesText.
