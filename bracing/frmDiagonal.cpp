@@ -71,16 +71,7 @@ void frmDiagonal::buildFrame()
 
     lblDetail = makeLabel(QStringLiteral("lblDetail"), QStringLiteral("DETAIL # ="), frame);
     lblDetail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    List1 = new QListWidget(frame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(boxFont);
-    List1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // One entry high: the three details side by side, so all of them show in the row of a box.
-    List1->setFlow(QListView::LeftToRight);
-    List1->setWrapping(false);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1 = makeCaseList(3, boxFont, frame);
     left->addWidget(lblDetail, 0, 0);
     left->addWidget(List1, 0, 1);
 

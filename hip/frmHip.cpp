@@ -127,18 +127,7 @@ void frmHip::buildFrame()
 
     lblCase = makeLabel(QStringLiteral("lblCase"), QStringLiteral("CASE # ="), frame);
     lblCase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    List1 = new QListWidget(frame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(Look::courierBold(14.25));
-    List1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The four cases side by side, so the whole list fits the row of one box.
-    List1->setFlow(QListView::LeftToRight);
-    List1->setWrapping(false);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // No entry marked until one is picked: taking the focus must not make case 1 look chosen.
-    List1->setCurrentIndex(QModelIndex());
+    List1 = makeCaseList(4, Look::courierBold(14.25), frame);
     left->addWidget(lblCase, 0, 0);
     left->addWidget(List1, 0, 1);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -76,6 +77,25 @@ void CalculatorWindow::buildMenus()
                     [this, drawing] { ShowDrawing(context_, drawing); });
         }
     }
+}
+
+QListWidget *CalculatorWindow::makeCaseList(int count, const QFont &font, QWidget *parent)
+{
+    auto *list = new QListWidget(parent ? parent : body_);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setFont(font);
+    for (int i = 1; i <= count; ++i) {
+        auto *item = new QListWidgetItem(QString::number(i), list);
+        item->setData(Qt::UserRole, i);
+    }
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Taking the focus must not make the first entry look chosen.
+    list->setCurrentIndex(QModelIndex());
+    return list;
 }
 
 QAction *CalculatorWindow::insertHelpItem(const QString &name, const QString &caption)

@@ -17,6 +17,7 @@
 #include "shell/drawing_window.h"
 
 class QAction;
+class QListWidget;
 class QMenu;
 
 // What differs between calculator windows in the commands they share.
@@ -76,6 +77,10 @@ protected:
     QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent = nullptr);
     // An SVG picture rendered at its design size (crisp at any device pixel ratio).
     QWidget *makePicture(const QString &name, const QString &resource, QSize size, QWidget *parent = nullptr);
+
+    // `List1`: the case or detail numbers 1 to count side by side, so the whole list fits the row
+    // of one box; each entry holds its number as Qt::UserRole data, and none is marked until picked.
+    QListWidget *makeCaseList(int count, const QFont &font, QWidget *parent);
 
     // Inserts a HELP item before ABOUT, with a separator after it (the hip and valley's pages).
     QAction *insertHelpItem(const QString &name, const QString &caption);

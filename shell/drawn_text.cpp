@@ -96,3 +96,10 @@ QSize DrawnText::sizeHint() const
     if (lineOpen_) height += qRound(QFontMetricsF(font_, this).height());
     return QSize(qCeil(width), height);
 }
+
+QStringList DrawnText::lineTexts() const
+{
+    QStringList all;
+    for (int i = 0; i < lineCount(); ++i) all << lineText(i);
+    return all;
+}

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -32,6 +33,7 @@ public:
     int lineCount() const { return line_ + (lineOpen_ ? 1 : 0); }
     // A drawn line as plain text: each piece padded with blanks to its column (for tests).
     QString lineText(int line) const;
+    QStringList lineTexts() const;   // every drawn line, as lineText gives it
 
     // Wide and high enough for everything drawn so far.
     QSize sizeHint() const override;

@@ -68,20 +68,8 @@ void frmStairs::buildDetailFrame()
 
     lblDetail = makeLabel(QStringLiteral("lblDetail"), QStringLiteral("DETAIL #"), frame);
     lblDetail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    List1 = new QListWidget(frame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(Look::arialBold(14.25));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int i = 1; i <= 6; ++i) {
-        auto *item = new QListWidgetItem(QString::number(i), List1);
-        item->setData(Qt::UserRole, i);
-        item->setTextAlignment(Qt::AlignCenter);
-    }
-    // The six details side by side, so the whole list fits one row of the frame.
-    List1->setFlow(QListView::LeftToRight);
-    List1->setWrapping(false);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1 = makeCaseList(6, Look::arialBold(14.25), frame);
+    for (int i = 0; i < List1->count(); ++i) List1->item(i)->setTextAlignment(Qt::AlignCenter);
     const int cell = QFontMetrics(List1->font()).horizontalAdvance(QStringLiteral("00")) + 14;
     const int listHeight = QFontMetrics(List1->font()).height() + 8;
     List1->setFixedSize(6 * cell + 2 * List1->frameWidth(), listHeight);

@@ -38,12 +38,7 @@ struct Window {
         click(w, QStringLiteral("cmdExecute"));
     }
     DrawnText *surface() const { return w->findChild<DrawnText *>(); }
-    QStringList lines() const
-    {
-        QStringList all;
-        for (int i = 0; i < surface()->lineCount(); ++i) all << surface()->lineText(i);
-        return all;
-    }
+    QStringList lines() const { return surface()->lineTexts(); }
 };
 
 }  // namespace

@@ -61,12 +61,7 @@ inline QStringList tabOrder(QWidget *first, int count)
 }
 
 // The lines drawn on a window, each as plain text from the left edge.
-inline QStringList drawnLines(const DrawnText *surface)
-{
-    QStringList all;
-    for (int i = 0; i < surface->lineCount(); ++i) all << surface->lineText(i);
-    return all;
-}
+inline QStringList drawnLines(const DrawnText *surface) { return surface->lineTexts(); }
 
 // One bracing window, opened as the main menu opens it, in a program of its own.
 template <class W>

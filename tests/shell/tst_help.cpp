@@ -14,12 +14,7 @@
 
 namespace {
 
-QStringList drawnLines(const DrawnText *page)
-{
-    QStringList lines;
-    for (int i = 0; i < page->lineCount(); ++i) lines << page->lineText(i);
-    return lines;
-}
+QStringList drawnLines(const DrawnText *page) { return page->lineTexts(); }
 
 QString col6(const QString &text)
 {
