@@ -41,7 +41,7 @@ frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagon
 {
     body()->setFont(Look::arialBold(14.25));
     buildFrame();
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    onSelectionChanged(List1, [this] { List1Click(); });
     onClick(cmdExecute, [this] { Execute(); });
     onClick(cmdClear, [this] { ClearAll(); });
     setDefaultButton(cmdExecute);

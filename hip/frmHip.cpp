@@ -98,7 +98,7 @@ frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipSpec())
     connect(insertHelpItem(QStringLiteral("mnuHelpAngles"), QStringLiteral("CONNECTION ANGLES")), &QAction::triggered,
             this, [this] { showHelpPage(&frmHipHelp::Angles); });
 
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    onSelectionChanged(List1, [this] { List1Click(); });
     onClick(cmdExecute, [this] { Execute(); });
     onClick(cmdClear, [this] { ClearAll(); });
     setDefaultButton(cmdExecute);

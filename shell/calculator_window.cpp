@@ -196,6 +196,11 @@ void CalculatorWindow::onClick(QPushButton *button, std::function<void()> comman
     connect(button, &QPushButton::clicked, this, [this, command] { runGuarded(command); });
 }
 
+void CalculatorWindow::onSelectionChanged(QListWidget *list, std::function<void()> command)
+{
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, command] { runGuarded(command); });
+}
+
 void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)
 {
     context_.messages.show(icon, prompt, title);

@@ -89,6 +89,9 @@ protected:
     void runGuarded(const std::function<void()> &command);
     // Connects a button's click to a guarded command.
     void onClick(QPushButton *button, std::function<void()> command);
+    // Connects a list's selection change (by the user or by the program, also to no selection)
+    // to a guarded command.
+    void onSelectionChanged(QListWidget *list, std::function<void()> command);
     void showMessage(MessageIcon icon, const QString &prompt, const QString &title);
 
     void keyPressEvent(QKeyEvent *event) override;

@@ -86,7 +86,7 @@ frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsSpec
     onClick(cmdClear, [this] { ClearAll(); });
     onClick(cmdEXECUTE1, [this] { DetailExecute(); });
     onClick(cmdClearDetail, [this] { ClearDetail(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { List1Click(); }); });
+    onSelectionChanged(List1, [this] { List1Click(); });
     setDefaultButton(cmdExecute);
     txtHeight->setFocus();
 }
