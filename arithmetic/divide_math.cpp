@@ -42,6 +42,11 @@ void CheckSpaceCount(std::int16_t count)
     if (count == 0) throw InvalidSpaceCount();
 }
 
+void KeepSpaceCount(Module1 &m, std::int16_t count)
+{
+    if (count != 0) m.SpaceCount = count;
+}
+
 float SpacesTotal(std::int16_t count, float space)
 {
     return Single(static_cast<double>(static_cast<float>(count)) * static_cast<double>(space));

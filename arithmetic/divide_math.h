@@ -39,6 +39,11 @@ float ReadToolDimension(Module1 &m, const std::string &text);
 std::int16_t ReadSpaceCount(const std::string &text);
 void CheckSpaceCount(std::int16_t count);
 
+// The count just read becomes SpaceCount, the count the division uses and the one the window
+// leaves behind, even when the run then stops at its dimension. A count of 0 never gets there:
+// after a refused count SpaceCount still holds the last count used, or the main menu's choice.
+void KeepSpaceCount(Module1 &m, std::int16_t count);
+
 // The multiply tool's total: count spaces of one dimension, held in single precision. Exact
 // while the product stays below about 87,000 feet, so it divides back into the same space.
 float SpacesTotal(std::int16_t count, float space);

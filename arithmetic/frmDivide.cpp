@@ -148,9 +148,10 @@ void frmDivide::DivideExecute()
 {
     const float d = ReadToolDimension(m(), textOf(txtFeet));
     setBox(txtFeet, m().FeetInchesText);
-    m().SpaceCount = ReadSpaceCount(textOf(txtSpaces));
-    setBox(txtSpaces, NumberText(m().SpaceCount));
-    CheckSpaceCount(m().SpaceCount);
+    const std::int16_t count = ReadSpaceCount(textOf(txtSpaces));
+    setBox(txtSpaces, NumberText(count));
+    KeepSpaceCount(m(), count);
+    CheckSpaceCount(count);
     m().DivideIntoSpaces(d, "SPACES");
     setBox(txtAnswer, m().DimensionLine);
 }
@@ -158,12 +159,13 @@ void frmDivide::DivideExecute()
 // The count is read first: a faulty count is named even when the dimension is faulty too.
 void frmDivide::MultiplyExecute()
 {
-    m().SpaceCount = ReadSpaceCount(textOf(txtSpaces1));
-    setBox(txtSpaces1, NumberText(m().SpaceCount));
+    const std::int16_t count = ReadSpaceCount(textOf(txtSpaces1));
+    setBox(txtSpaces1, NumberText(count));
+    KeepSpaceCount(m(), count);
     const float d = ReadToolDimension(m(), textOf(txtFeet1));
     setBox(txtFeet1, m().FeetInchesText);
-    CheckSpaceCount(m().SpaceCount);
-    m().DivideIntoSpaces(SpacesTotal(m().SpaceCount, d), "SPACES");
+    CheckSpaceCount(count);
+    m().DivideIntoSpaces(SpacesTotal(count, d), "SPACES");
     setBox(txtAnswer1, m().DimensionLine);
 }
 

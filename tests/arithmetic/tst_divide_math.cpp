@@ -16,8 +16,6 @@ private slots:
     void refusalsAreTheWindowsOwnMessages();
     void spacesTotal_data();
     void spacesTotal();
-    void toolLines_data();
-    void toolLines();
 };
 
 void TestDivideMath::spaceCounts_data()
@@ -45,15 +43,21 @@ void TestDivideMath::spaceCounts()
 {
     QFETCH(QString, box);
     QFETCH(int, count);
-    const auto usableCount = [&box] {
+    Module1 m;
+    m.SpaceCount = 3;   // the main menu's choice, or the count of an earlier run
+    const auto usableCount = [&] {
         const std::int16_t read = ReadSpaceCount(box.toStdString());
+        KeepSpaceCount(m, read);
         CheckSpaceCount(read);
         return int(read);
     };
     if (count == 0) {
         QVERIFY_THROWS_EXCEPTION(InvalidSpaceCount, usableCount());
+        // Nothing downstream may divide by a refused count.
+        QCOMPARE(m.SpaceCount, std::int16_t(3));
     } else {
         QCOMPARE(usableCount(), count);
+        QCOMPARE(int(m.SpaceCount), count);
     }
 }
 
@@ -119,39 +123,6 @@ void TestDivideMath::spacesTotal()
     QFETCH(float, space);
     QFETCH(float, total);
     QCOMPARE(SpacesTotal(static_cast<std::int16_t>(count), space), total);
-}
-
-// The two tools end to end on the shared module: reading, then the equal-spaces line.
-void TestDivideMath::toolLines_data()
-{
-    QTest::addColumn<bool>("multiply");
-    QTest::addColumn<QString>("feetBox");
-    QTest::addColumn<QString>("spacesBox");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("807.06 / 3") << false << "807.06" << "3" << " 3-SPACES @ 2'- 10 7/16  (+ 1/16\")  = 8'- 7 3/8";
-    QTest::newRow("1000 / 3") << false << "1000" << "3" << " 3-SPACES @ 3'- 4 = 10'- 0";
-    QTest::newRow("1000 / 7") << false << "1000" << "7" << " 7-SPACES @ 1'- 5 1/8  (+ 1/8\")  = 10'- 0";
-    QTest::newRow("100 / 13, spaces run over") << false << "100" << "13" << " 13-SPACES @ 15/16\"  (- 3/16\")  = 1'- 0";
-    QTest::newRow("1000 / -3") << false << "1000" << "-3" << "-3-SPACES @- 3'- 4 = 10'- 0";
-    QTest::newRow("3 x 807.05") << true << "807.05" << "3" << " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16";
-    QTest::newRow("2.5 x 1000 is 2 spaces") << true << "1000" << "2.5" << " 2-SPACES @ 10'- 0 = 20'- 0";
-    QTest::newRow("-3 x 1000") << true << "1000" << "-3" << "-3-SPACES @ 10'- 0 =- 30'- 0";
-    QTest::newRow("zero dimension") << false << "0" << "3" << " 3-SPACES @\" =\"";
-}
-
-void TestDivideMath::toolLines()
-{
-    QFETCH(bool, multiply);
-    QFETCH(QString, feetBox);
-    QFETCH(QString, spacesBox);
-    QFETCH(QString, line);
-    Module1 m;
-    m.SpaceCount = ReadSpaceCount(spacesBox.toStdString());
-    const float d = ReadToolDimension(m, feetBox.toStdString());
-    m.DivideIntoSpaces(multiply ? SpacesTotal(m.SpaceCount, d) : d, "SPACES");
-    QCOMPARE(QString::fromStdString(m.DimensionLine), line);
-    QCOMPARE(m.ReportLineCount, std::int16_t(1));
-    QCOMPARE(QString::fromStdString(m.ReportLines[0]), line);
 }
 
 QTEST_APPLESS_MAIN(TestDivideMath)

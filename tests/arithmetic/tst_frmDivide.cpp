@@ -182,6 +182,7 @@ void TestFrmDivide::runs_data()
         << false << "1000" << "3.5" << QStringList{" 10'- 0", " 4", " 4-SPACES @ 2'- 6 = 10'- 0"};
     QTest::newRow("negative count") << false << "1000" << "-3" << QStringList{" 10'- 0", "-3", "-3-SPACES @- 3'- 4 = 10'- 0"};
     QTest::newRow("carried entry") << false << "815" << "1" << QStringList{" 9'- 3", " 1", " 1-SPACES @ 9'- 3 = 9'- 3"};
+    QTest::newRow("zero dimension") << false << "0" << "3" << QStringList{"\"", " 3", " 3-SPACES @\" =\""};
     QTest::newRow("3 x 807.05") << true << "807.05" << "3"
                                 << QStringList{" 3", " 8'- 7 5/16", " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16"};
     QTest::newRow("2.5 x 10 feet") << true << "1000" << "2.5" << QStringList{" 2", " 10'- 0", " 2-SPACES @ 10'- 0 = 20'- 0"};
@@ -213,7 +214,7 @@ void TestFrmDivide::messages_data()
     QTest::addColumn<QString>("feet");
     QTest::addColumn<QString>("spaces");
     QTest::addColumn<QString>("prompt");
-    QTest::addColumn<int>("spaceCount");   // afterwards, the earlier run's 3 unless a count was read
+    QTest::addColumn<int>("spaceCount");   // afterwards: the earlier run's 3 unless a usable count was read
 
     const QString feetPrompt = QStringLiteral("Invalid input for FEET and INCHES");
     const QString spacesPrompt = QStringLiteral("Invalid input for NO. SPACES");
@@ -222,15 +223,18 @@ void TestFrmDivide::messages_data()
     QTest::newRow("divide: FEET past 32767 feet") << false << "3276800" << "3" << feetPrompt << 3;
     QTest::newRow("divide: NO. SPACES empty") << false << "1000" << "" << spacesPrompt << 3;
     QTest::newRow("divide: both faulty names FEET") << false << "" << "" << feetPrompt << 3;
-    // A count of 0 is read, as any count is, and refused only where it would divide.
-    QTest::newRow("divide: 0 spaces") << false << "1000" << "0" << spacesPrompt << 0;
-    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000" << "0.4" << spacesPrompt << 0;
+    // A count of 0 is read, as any count is, and refused only where it would divide; it never
+    // becomes SpaceCount.
+    QTest::newRow("divide: 0 spaces") << false << "1000" << "0" << spacesPrompt << 3;
+    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000" << "0.4" << spacesPrompt << 3;
+    QTest::newRow("divide: 0 spaces, FEET empty names FEET") << false << "" << "0" << feetPrompt << 3;
     QTest::newRow("divide: 40000 spaces") << false << "1000" << "40000" << spacesPrompt << 3;
     QTest::newRow("multiply: NO. SPACES empty") << true << "1000" << "" << spacesPrompt << 3;
     QTest::newRow("multiply: both faulty names NO. SPACES") << true << "" << "" << spacesPrompt << 3;
     QTest::newRow("multiply: FEET faulty, the count is kept") << true << "" << "5" << feetPrompt << 5;
-    QTest::newRow("multiply: 0 spaces") << true << "1000" << "0" << spacesPrompt << 0;
-    QTest::newRow("multiply: 0 spaces, FEET empty names FEET") << true << "" << "0" << feetPrompt << 0;
+    QTest::newRow("multiply: 0 spaces") << true << "1000" << "0" << spacesPrompt << 3;
+    QTest::newRow("multiply: -0.5 spaces round to 0") << true << "1000" << "-0.5" << spacesPrompt << 3;
+    QTest::newRow("multiply: 0 spaces, FEET empty names FEET") << true << "" << "0" << feetPrompt << 3;
     QTest::newRow("multiply: -40000 spaces") << true << "1000" << "-40000" << spacesPrompt << 3;
     QTest::newRow("multiply: FEET beyond single precision") << true << "1e39" << "2" << feetPrompt << 2;
 }
