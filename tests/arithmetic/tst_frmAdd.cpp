@@ -7,21 +7,14 @@
 #include "arithmetic/register.h"
 #include "core/faults.h"
 #include "shell/drawn_text.h"
+#include "tests/arithmetic/tape_lines.h"
 #include "tests/support/test_shell.h"
 
-// The add or subtract window through its real box and buttons: the tape drawn on the window, the
-// report, and what stays in the box, exactly as the user sees them.
+// The add or subtract window through its real box and buttons: the tape drawn on the window in its
+// font, wired to the shared report, and what stays in the box. The tape's texts for every
+// sequence are the arithmetic test's table.
 
 namespace {
-
-const QString Rule15 = QString(24, QLatin1Char(' ')) + QString(15, QLatin1Char('='));
-QString tape(const QString &entry, const QString &total) { return entry.leftJustified(24) + total; }
-// A drawn line: the entry from print column 4, the total from print column 24.
-QString drawn(const QString &entry, const QString &total)
-{
-    return (QString(3, QLatin1Char(' ')) + entry).leftJustified(23) + total;
-}
-QString drawnRule(int length) { return QString(23, QLatin1Char(' ')) + QString(length, QLatin1Char('=')); }
 
 struct Window {
     TestShell shell;
@@ -48,8 +41,8 @@ class TestFrmAdd : public QObject {
 private slots:
     void design();
     void workedExample();
-    void runs_data();
-    void runs();
+    void whatStaysInTheBox_data();
+    void whatStaysInTheBox();
     void clearStartsANewSum();
     void reopeningStartsANewSum();
     void enterPressesExecute();
@@ -106,7 +99,7 @@ void TestFrmAdd::workedExample()
                                    tape("+ 5'- 7 1/2", "= 15'- 7 1/2"),
                                    tape("- 2'- 3", "= 13'- 4 1/2"),
                                    Rule15,
-                                   tape("GRAND TOTAL", "= 13'- 4 1/2"),
+                                   grand("= 13'- 4 1/2"),
                                }));
     // The tape is drawn in Courier New bold, 14 point, each piece at its print column.
     const DrawnText::Piece &piece = t.surface()->pieces().at(1);
@@ -117,41 +110,32 @@ void TestFrmAdd::workedExample()
     QCOMPARE(t.w->tape().RunningTotal, 13.375f);
 }
 
-void TestFrmAdd::runs_data()
+// A dimension taken leaves the box empty with the focus, ready for the next; anything else asks
+// for the grand total without a message and stays in the box to be seen.
+void TestFrmAdd::whatStaysInTheBox_data()
 {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QStringList>("drawnLines");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("box");   // afterwards
-
-    QTest::newRow("first entry negative")
-        << QStringList{"-203"} << QStringList{"", drawn(" - 2'- 3", "RUNNING TOTAL"), drawnRule(14)} << "";
-    QTest::newRow("entry of 0: the inch mark, then the grand total")
-        << QStringList{"0"}
-        << QStringList{"", drawn(" \"", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "\"")}
-        << "";
-    QTest::newRow("letters stay in the box, no message")
-        << QStringList{"100", "ten"}
-        << QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "= 1'- 0")}
-        << "ten";
-    QTest::newRow("too many feet stays in the box, no message")
-        << QStringList{"100", "3276800"}
-        << QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11), drawn("GRAND TOTAL", "= 1'- 0")}
-        << "3276800";
-    QTest::newRow("grand total right after opening")
-        << QStringList{""} << QStringList{drawnRule(11), drawn("GRAND TOTAL", "")} << "";
-    QTest::newRow("grand total first, then an entry with its sign")
-        << QStringList{"", "100"} << QStringList{drawnRule(11), drawn("GRAND TOTAL", ""), drawn("+ 1'- 0", "= 1'- 0")}
-        << "";
+    QTest::addColumn<int>("drawnLines");
+    QTest::newRow("a dimension: emptied") << "807.05" << true << "" << 3;
+    QTest::newRow("0: taken, emptied, then the grand total") << "0" << true << "" << 5;
+    QTest::newRow("empty: the grand total") << "" << false << "" << 2;
+    QTest::newRow("letters stay") << "ten" << false << "ten" << 2;
+    QTest::newRow("too many feet stay") << "3276800" << false << "3276800" << 2;
+    QTest::newRow("beyond single precision stays") << "1e39" << false << "1e39" << 2;
 }
 
-void TestFrmAdd::runs()
+void TestFrmAdd::whatStaysInTheBox()
 {
-    QFETCH(QStringList, typed);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
     Window t;
-    for (const QString &dimension : typed) t.enter(dimension);
+    t.enter(typed);
     QVERIFY(t.shell.messages.shown.isEmpty());
-    QTEST(t.lines(), "drawnLines");
     QTEST(text(t.w, "txtDim"), "box");
+    QTEST(t.surface()->lineCount(), "drawnLines");
+    if (taken) QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));
 }
 
 void TestFrmAdd::clearStartsANewSum()
@@ -170,8 +154,7 @@ void TestFrmAdd::clearStartsANewSum()
     t.enter(QString());
     QCOMPARE(t.lines(), (QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11),
                                      drawn("GRAND TOTAL", "= 1'- 0")}));
-    QCOMPARE(t.shell.report(), (QStringList{tape("  1'- 0", "RUNNING TOTAL"), Rule15, Rule15,
-                                            tape("GRAND TOTAL", "= 1'- 0")}));
+    QCOMPARE(t.shell.report(), (QStringList{tape("  1'- 0", "RUNNING TOTAL"), Rule15, Rule15, grand("= 1'- 0")}));
 }
 
 void TestFrmAdd::reopeningStartsANewSum()
@@ -185,7 +168,7 @@ void TestFrmAdd::reopeningStartsANewSum()
     QCOMPARE(t.shell.m.ReportLineCount, std::int16_t(0));
     t.enter("100");
     t.enter(QString());
-    QCOMPARE(t.shell.report().last(), tape("GRAND TOTAL", "= 1'- 0"));
+    QCOMPARE(t.shell.report().last(), grand("= 1'- 0"));
 }
 
 void TestFrmAdd::enterPressesExecute()
