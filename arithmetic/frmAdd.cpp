@@ -8,7 +8,7 @@
 
 namespace {
 
-CalculatorSpec addSpec()
+CalculatorSpec addWindowDesign()
 {
     CalculatorSpec windowDesign;
     windowDesign.windowName = QStringLiteral("frmAdd");
@@ -22,7 +22,7 @@ CalculatorSpec addSpec()
 
 }  // namespace
 
-frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addSpec())
+frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign())
 {
     // The tape is drawn over the whole window from its left edge; the frame stands above it, a
     // little right of the middle, so short tapes never reach it.

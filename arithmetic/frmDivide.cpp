@@ -9,7 +9,7 @@
 
 namespace {
 
-CalculatorSpec divideSpec()
+CalculatorSpec divideWindowDesign()
 {
     CalculatorSpec windowDesign;
     windowDesign.windowName = QStringLiteral("frmDivide");
@@ -35,7 +35,7 @@ constexpr int SpacesWidth = 96;
 
 }  // namespace
 
-frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideSpec())
+frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideWindowDesign())
 {
     auto *page = new QVBoxLayout(body());
     page->setContentsMargins(10, 12, 10, 10);
@@ -56,7 +56,7 @@ frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideSpec
 
 // A tool's frame: its underlined title, three labelled rows, EXECUTE and CLEAR to the right of
 // the first box, and the answer box reaching from its label to the frame's right edge.
-QGridLayout *frmDivide::buildTool(const ToolSpec &tool)
+QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
 {
     QFrame *frame = *tool.frame = makeFrame(QString::fromLatin1(tool.frameName));
     QLabel *title = *tool.title = makeLabel(QString::fromLatin1(tool.titleName), QString::fromLatin1(tool.titleText), frame);
@@ -69,11 +69,11 @@ QGridLayout *frmDivide::buildTool(const ToolSpec &tool)
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignHCenter);
     grid->setColumnStretch(4, 1);
 
-    QVector<RowSpec> specs;
+    QVector<RowSpec> rowDesigns;
     for (const ToolRow &row : tool.rows)
-        specs.append({QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption),
+        rowDesigns.append({QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption),
                       QString::fromLatin1(row.boxName), Look::courierBold(14.25)});
-    const QVector<Row> made = addRows(grid, specs, 1);
+    const QVector<Row> made = addRows(grid, rowDesigns, 1);
     for (int i = 0; i < 3; ++i) {
         *tool.rows[i].label = made.at(i).label;
         QLineEdit *box = *tool.rows[i].box = made.at(i).box;

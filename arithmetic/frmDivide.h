@@ -39,7 +39,7 @@ private:
         QLabel **label;
         QLineEdit **box;
     };
-    struct ToolSpec {
+    struct ToolDesign {
         const char *frameName;
         QFrame **frame;
         const char *titleName, *titleText;
@@ -50,7 +50,7 @@ private:
         const char *clearName;
         QPushButton **clear;
     };
-    QGridLayout *buildTool(const ToolSpec &tool);
+    QGridLayout *buildTool(const ToolDesign &tool);
     void buildDivideTool();
     void buildMultiplyTool();
     void setUpTools();
