@@ -72,7 +72,7 @@ QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
     QVector<RowSpec> rowDesigns;
     for (const ToolRow &row : tool.rows)
         rowDesigns.append({QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption),
-                      QString::fromLatin1(row.boxName), Look::courierBold(14.25)});
+                           QString::fromLatin1(row.boxName), Look::courierBold(14.25)});
     const QVector<Row> made = addRows(grid, rowDesigns, 1);
     for (int i = 0; i < 3; ++i) {
         *tool.rows[i].label = made.at(i).label;
