@@ -180,32 +180,6 @@ QWidget *CalculatorWindow::makePicture(const QString &name, const QString &resou
     return picture;
 }
 
-void CalculatorWindow::runGuarded(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const CalcFault &fault) {
-        // A fault with no prompt ends the run without a word.
-        if (!fault.prompt().empty())
-            showMessage(fault.icon(), QString::fromStdString(fault.prompt()), QString::fromStdString(fault.title()));
-    }
-}
-
-void CalculatorWindow::onClick(QPushButton *button, std::function<void()> command)
-{
-    connect(button, &QPushButton::clicked, this, [this, command] { runGuarded(command); });
-}
-
-void CalculatorWindow::onSelectionChanged(QListWidget *list, std::function<void()> command)
-{
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, command] { runGuarded(command); });
-}
-
-void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)
-{
-    context_.messages.show(icon, prompt, title);
-}
-
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

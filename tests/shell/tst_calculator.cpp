@@ -69,11 +69,27 @@ public:
             m().AppendReportLine("DONE");
         });
         onClick(cmdClear, [this] { ++clears; });
+        // A run that holds its lines and boxes; a refusal closes it in the report and says so.
+        cmdHeld = makeButton(QStringLiteral("cmdHeld"), QStringLiteral("&HELD"), frame);
+        grid->addWidget(cmdHeld, 5, 0);
+        onClick(
+            cmdHeld,
+            [this] {
+                m().AppendReportLine("INPUT");
+                holdRun();
+                setBox(rows[1].box, std::string("SHOWN"));
+                m().AppendReportLine("HELD");
+                if (boxText(rows[0].box) == QLatin1String("bad")) throw CalcFault("Refused !", " REFUSED");
+                if (boxText(rows[0].box) == QLatin1String("quiet")) throw CalcFault("", "");
+                m().AppendReportLine("HELD TOO");
+            },
+            RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }, true});
     }
     using CalculatorWindow::insertHelpItem;
     QVector<Row> rows;
     QPushButton *cmdExecute = nullptr;
     QPushButton *cmdClear = nullptr;
+    QPushButton *cmdHeld = nullptr;
     QListWidget *list = nullptr;
     int clears = 0;
 };
@@ -272,6 +288,48 @@ private slots:
         QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" INVALID INPUT FOR RISE"));
         QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
         QCOMPARE(shell.report(), QStringList({"EXECUTED"}));   // what was written before the fault stays
+    }
+
+    // A held run goes into the report with its boxes whole, or not at all; a refused one keeps
+    // what it held before the fault and is closed by the window's step after the message.
+    void heldRunWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QStringList>("newLines");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("room") << 0 << "1" << QStringList{"INPUT", "HELD", "HELD TOO"} << "SHOWN" << QStringList{};
+        QTest::newRow("held lines one short") << 98 << "1" << QStringList{"INPUT"} << "typed"
+                                              << QStringList{" REPORT FULL"};
+        QTest::newRow("refused") << 0 << "bad" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
+                                 << QStringList{" REFUSED"};
+        QTest::newRow("refused without a word") << 0 << "quiet" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
+                                                << QStringList{};
+        QTest::newRow("refused, no room to close it") << 97 << "bad" << QStringList{"INPUT", "HELD"} << "SHOWN"
+                                                      << QStringList{" REFUSED", " REPORT FULL"};
+    }
+
+    void heldRunWholeOrNothing()
+    {
+        QFETCH(int, linesBefore);
+        QFETCH(QString, rise);
+        QFETCH(QStringList, newLines);
+        QFETCH(QString, base);
+        QFETCH(QStringList, titles);
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        fillReport(shell.m, linesBefore);
+        type(window, "txtRise", rise);
+        type(window, "txtBase", "typed");
+        click(window, "cmdHeld");
+        QCOMPARE(shell.report().mid(linesBefore), newLines);
+        QCOMPARE(text(window, "txtBase"), base);
+        QStringList shown;
+        for (const auto &message : shell.messages.shown) shown << message.title;
+        QCOMPARE(shown, titles);
+        QCOMPARE(shell.m.ReportLinesInUse(), shell.m.ReportLineCount);   // nothing left held
     }
 
     void oneInstanceAndKeptValues()
