@@ -23,7 +23,7 @@ class QListWidget;
 class QMenu;
 
 // What differs between calculator windows in the commands they share.
-struct CalculatorSpec {
+struct WindowDesign {
     QString windowName;                                   // "frmTriangle"
     QString caption;                                      // "   RIGHT TRIANGLE"
     QString printTextName = QStringLiteral("mnuFilePrint");
@@ -40,13 +40,17 @@ struct CalculatorSpec {
 };
 
 // One labelled box of a calculator's frame.
-struct RowSpec {
+struct RowDesign {
     QString labelName;    // "lblRise"
     QString caption;      // "RISE ="
     QString boxName;      // "txtRise"
     QFont boxFont;        // Look::courierBold(14.25)
     Qt::Alignment labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
 };
+
+// Until every window says WindowDesign and RowDesign.
+using CalculatorSpec = WindowDesign;
+using RowSpec = RowDesign;
 
 struct Row {
     QLabel *label = nullptr;
@@ -73,9 +77,9 @@ enum class AngleReading {
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(AppContext &context, const CalculatorSpec &windowDesign);
+    CalculatorWindow(AppContext &context, const WindowDesign &windowDesign);
 
-    const CalculatorSpec &windowDesign() const { return spec_; }
+    const WindowDesign &windowDesign() const { return design_; }
     QPushButton *defaultButton() const { return defaultButton_; }
     void setDefaultButton(QPushButton *button);   // drawn with the default frame; Enter presses it
 
@@ -87,7 +91,7 @@ protected:
     QWidget *body() const { return body_; }
     QFrame *makeFrame(const QString &name);                    // light grey, no caption
     // Label and box pairs, one grid row each, from `firstRow` on in columns 0 and 1.
-    QVector<Row> addRows(QGridLayout *grid, const QVector<RowSpec> &rows, int firstRow = 0);
+    QVector<Row> addRows(QGridLayout *grid, const QVector<RowDesign> &rows, int firstRow = 0);
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent = nullptr);
     QPushButton *makeMenuButton(QWidget *parent = nullptr);   // cmdMenu "&MAIN MENU"
     QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent = nullptr);
@@ -154,7 +158,7 @@ private:
     QVector<HeldBox> heldBoxes_;
 
     AppContext &context_;
-    CalculatorSpec spec_;
+    WindowDesign design_;
     QWidget *body_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *aboutAction_ = nullptr;

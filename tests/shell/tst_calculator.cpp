@@ -24,9 +24,9 @@ struct TrialKept {
     int executions = 0;
 };
 
-CalculatorSpec trialSpec()
+WindowDesign trialDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmTrial");
     windowDesign.caption = QStringLiteral("   TRIAL");
     windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
@@ -43,7 +43,7 @@ CalculatorSpec trialSpec()
 class frmTrial : public CalculatorWindow {
     Q_OBJECT
 public:
-    frmTrial(AppContext &context, const CalculatorSpec &windowDesign = trialSpec()) : CalculatorWindow(context, windowDesign)
+    frmTrial(AppContext &context, const WindowDesign &windowDesign = trialDesign()) : CalculatorWindow(context, windowDesign)
     {
         QFrame *frame = makeFrame(QStringLiteral("Frame1"));
         auto *grid = new QGridLayout(frame);
@@ -117,14 +117,14 @@ QAction *action(QWidget *window, const QString &name)
 class TestCalculator : public QObject {
     Q_OBJECT
 
-    void registerTrial(TestShell &shell, const CalculatorSpec &windowDesign = trialSpec())
+    void registerTrial(TestShell &shell, const WindowDesign &windowDesign = trialDesign())
     {
         shell.windows().registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
         shell.windows().registerMenuOption(0, windowDesign.windowName);
     }
 
 private slots:
-    void menusFollowTheSpec_data()
+    void menusFollowTheWindowDesign_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("file");
@@ -145,13 +145,13 @@ private slots:
             << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
             << QStringList{"mnuHelpAbout:&ABOUT"};
     }
-    void menusFollowTheSpec()
+    void menusFollowTheWindowDesign()
     {
         QFETCH(int, variant);
         QFETCH(QStringList, file);
         QFETCH(QStringList, help);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.drawingsCaption.clear();
         if (variant == 1) {
             windowDesign.printTextName = "mnuFilePrintText";
@@ -228,7 +228,7 @@ private slots:
     {
         QFETCH(bool, reset);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.resetReportOnLoad = reset;
         registerTrial(shell, windowDesign);
         fillReport(shell.m, 5);
@@ -391,7 +391,7 @@ private slots:
     {
         QFETCH(bool, ends);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.exitEndsProgram = ends;
         registerTrial(shell, windowDesign);
         action(shell.open("frmTrial"), "mnuFileExit")->trigger();
