@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/numeric.h"
 #include "shell/calculator_window.h"
+#include "shell/fault_message.h"
 #include "shell/qt_text.h"
 
 // A run: the guard around every command of a calculator window, and the boxes and report lines
@@ -46,12 +47,7 @@ void CalculatorWindow::runGuarded(const std::function<void()> &command, const Re
     }
 }
 
-void CalculatorWindow::tellFault(const CalcFault &fault)
-{
-    // A fault with no prompt ends the run without a word.
-    if (fault.prompt().empty()) return;
-    context().messages.show(fault.icon(), qs(fault.prompt()), qs(fault.title()));
-}
+void CalculatorWindow::tellFault(const CalcFault &fault) { TellFault(context(), fault); }
 
 void CalculatorWindow::holdRun()
 {
