@@ -20,13 +20,6 @@ CalculatorSpec divideWindowDesign()
 
 std::string textOf(const QLineEdit *box) { return box->text().toStdString(); }
 
-// A box shows its text from the first character, as typed: an answer line longer than its box
-// still shows its count and space.
-void setBox(QLineEdit *box, const std::string &text)
-{
-    box->setText(QString::fromStdString(text));
-    box->setCursorPosition(0);
-}
 
 // Box widths in pixels: a packed dimension needs room for about twelve characters, a count for
 // six, an answer line for the whole width of the tool.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/print_job.h"
 
@@ -36,6 +37,10 @@ struct Module1 {
     std::array<std::string, ReportCapacity> ReportLines;
     std::int16_t ReportLineCount = 0;
     std::string ReportHeading;
+    // While a run's block is open, its lines wait here and ReportLineCount counts only the lines
+    // already committed: the run goes into the report whole or not at all.
+    std::vector<std::string> PendingReportLines;
+    bool ReportBlockOpen = false;
 
     // Shared between windows.
     std::int16_t SpaceCount = 0;        // spaces for DivideIntoSpaces; 2 or 3 from the main menu
@@ -59,11 +64,21 @@ struct Module1 {
     float FormatDegreesBevel(float degrees, const std::string &label);   // returns the radians
     float FormatDegrees(float degrees, const std::string &label);        // returns the radians
 
-    // The report.
-    void AppendReportLine(const std::string &line);   // ReportFull when 100 lines are in use
+    // The report. Outside a block every writer checks for room first (ReportFull when 100 lines
+    // are in use); inside one, lines are held until the block is committed.
+    void AppendReportLine(const std::string &line);
     void AppendBlankReportLines(int count);           // empty lines; all or none of them
     void AddReportHeading();                          // empty line, heading, "=" underline
-    void ResetReport();
+    void ResetReport();                               // every line emptied, the count back to 0
+    void StartReportOver();                           // the count back to 0: CLEAR's new report
+    // A run's block: opened when the run starts, committed whole when it fits (ReportFull and
+    // nothing written when it does not), or dropped. Committing leaves the block open for the
+    // rest of the run; closing it commits what is still held.
+    void OpenReportBlock();
+    void CommitReportBlock();
+    void DropReportBlock();
+    void CloseReportBlock();
+    int ReportLinesInUse() const;                     // committed and held
     void PrintReport(TextPrinter &printer) const;     // PrinterFault when there is no printer
 
     // total / SpaceCount at the nearest sixteenth, with the left-over: one report line, also left

@@ -5,8 +5,8 @@
 #include "core/faults.h"
 
 // The report never grows past its 100 lines. A writer checks for room for everything it is about
-// to write before it writes any of it, so a run that meets a full report stops with the report
-// holding exactly what it held before.
+// to write before it writes any of it, and a run's block is committed whole or not at all, so a
+// run that meets a full report stops with the report holding exactly what it held before.
 
 namespace {
 
@@ -21,6 +21,13 @@ void requireRoom(std::int16_t count, int lines)
 
 void Module1::AppendReportLine(const std::string &line)
 {
+    if (ReportBlockOpen) {
+        // A block can never fit once it alone is longer than the report: it is refused at the
+        // commit, and holding more of it would only grow without end.
+        if (PendingReportLines.size() > static_cast<std::size_t>(ReportCapacity)) throw ReportFull();
+        PendingReportLines.push_back(line);
+        return;
+    }
     requireRoom(ReportLineCount, 1);
     ReportLines[ReportLineCount] = line;
     ++ReportLineCount;
@@ -29,25 +36,62 @@ void Module1::AppendReportLine(const std::string &line)
 void Module1::AppendBlankReportLines(int count)
 {
     if (count <= 0) return;
-    requireRoom(ReportLineCount, count);
-    for (int i = 0; i < count; ++i) ReportLines[ReportLineCount + i].clear();
-    ReportLineCount = static_cast<std::int16_t>(ReportLineCount + count);
+    if (!ReportBlockOpen) requireRoom(ReportLineCount, count);
+    for (int i = 0; i < count; ++i) AppendReportLine(std::string());
 }
 
 void Module1::AddReportHeading()
 {
-    requireRoom(ReportLineCount, 3);
-    const int c = ReportLineCount;
-    ReportLines[c].clear();
-    ReportLines[c + 1] = ReportHeading;
-    ReportLines[c + 2] = std::string(ReportHeading.size(), '=');
-    ReportLineCount = static_cast<std::int16_t>(c + 3);
+    if (!ReportBlockOpen) requireRoom(ReportLineCount, 3);
+    AppendReportLine(std::string());
+    AppendReportLine(ReportHeading);
+    AppendReportLine(std::string(ReportHeading.size(), '='));
 }
 
 void Module1::ResetReport()
 {
     for (std::string &line : ReportLines) line.clear();
+    StartReportOver();
+}
+
+void Module1::StartReportOver()
+{
     ReportLineCount = 0;
+    PendingReportLines.clear();
+}
+
+void Module1::OpenReportBlock()
+{
+    PendingReportLines.clear();
+    ReportBlockOpen = true;
+}
+
+void Module1::CommitReportBlock()
+{
+    if (!ReportBlockOpen) return;
+    const int held = static_cast<int>(PendingReportLines.size());
+    if (held > ReportCapacity) throw ReportFull();
+    requireRoom(ReportLineCount, held);
+    for (int i = 0; i < held; ++i) ReportLines[ReportLineCount + i] = std::move(PendingReportLines[i]);
+    ReportLineCount = static_cast<std::int16_t>(ReportLineCount + held);
+    PendingReportLines.clear();
+}
+
+void Module1::DropReportBlock()
+{
+    PendingReportLines.clear();
+    ReportBlockOpen = false;
+}
+
+void Module1::CloseReportBlock()
+{
+    CommitReportBlock();
+    ReportBlockOpen = false;
+}
+
+int Module1::ReportLinesInUse() const
+{
+    return linesInUse(ReportLineCount) + static_cast<int>(PendingReportLines.size());
 }
 
 void Module1::PrintReport(TextPrinter &printer) const

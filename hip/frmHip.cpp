@@ -33,12 +33,6 @@ CalculatorSpec hipSpec()
 
 QString qs(const std::string &text) { return QString::fromStdString(text); }
 
-// A box shows its text from the first character, as it was typed.
-void setBox(QLineEdit *box, const std::string &text)
-{
-    box->setText(qs(text));
-    box->setCursorPosition(0);
-}
 
 const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
 

@@ -14,11 +14,11 @@
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
 
-CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &windowDesign)
-    : QMainWindow(nullptr), context_(context), spec_(windowDesign)
+CalculatorWindow::CalculatorWindow(AppContext &context, const WindowDesign &windowDesign)
+    : QMainWindow(nullptr), context_(context), design_(windowDesign)
 {
-    setObjectName(spec_.windowName);
-    setWindowTitle(spec_.caption);
+    setObjectName(design_.windowName);
+    setWindowTitle(design_.caption);
     setProperty("opensMaximised", true);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -35,43 +35,43 @@ CalculatorWindow::CalculatorWindow(AppContext &context, const CalculatorSpec &wi
     resize(792, 554 + menuBar()->sizeHint().height());
     centreOnScreen(this, size());
 
-    if (spec_.resetReportOnLoad) m().ResetReport();
+    if (design_.resetReportOnLoad) m().ResetReport();
 }
 
 void CalculatorWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&FILE"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addMenuItem(file, spec_.printTextName, spec_.printTextCaption), &QAction::triggered, this,
+    connect(addMenuItem(file, design_.printTextName, design_.printTextCaption), &QAction::triggered, this,
             [this] { PrintReportText(context_); });
     addMenuSeparator(file, QStringLiteral("mnuFileBar1"));
-    connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), spec_.printScreenCaption), &QAction::triggered, this,
+    connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), design_.printScreenCaption), &QAction::triggered, this,
             [this] { PrintWindowImage(context_, this); });
     addMenuSeparator(file, QStringLiteral("mnuFileBar2"));
-    QAction *exit = addMenuItem(file, QStringLiteral("mnuFileExit"), spec_.exitCaption);
-    if (spec_.exitEndsProgram) connect(exit, &QAction::triggered, this, [this] { ExitProgram(context_); });
+    QAction *exit = addMenuItem(file, QStringLiteral("mnuFileExit"), design_.exitCaption);
+    if (design_.exitEndsProgram) connect(exit, &QAction::triggered, this, [this] { ExitProgram(context_); });
 
     helpMenu_ = menuBar()->addMenu(QStringLiteral("&HELP"));
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
     int bar = 0;
-    if (!spec_.dataEntryCaption.isEmpty()) {
-        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpDataEntry"), spec_.dataEntryCaption), &QAction::triggered,
+    if (!design_.dataEntryCaption.isEmpty()) {
+        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpDataEntry"), design_.dataEntryCaption), &QAction::triggered,
                 this, [this] { ShowDataEntryHelp(context_); });
         addMenuSeparator(helpMenu_, QStringLiteral("mnuHelpBar%1").arg(++bar));
     }
-    if (!spec_.contentsCaption.isEmpty()) {
-        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpContents"), spec_.contentsCaption), &QAction::triggered,
+    if (!design_.contentsCaption.isEmpty()) {
+        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpContents"), design_.contentsCaption), &QAction::triggered,
                 this, [this] { ShowHelpContents(context_); });
         addMenuSeparator(helpMenu_, QStringLiteral("mnuHelpBar%1").arg(++bar));
     }
-    aboutAction_ = addMenuItem(helpMenu_, QStringLiteral("mnuHelpAbout"), spec_.aboutCaption);
+    aboutAction_ = addMenuItem(helpMenu_, QStringLiteral("mnuHelpAbout"), design_.aboutCaption);
     connect(aboutAction_, &QAction::triggered, this, [this] { ShowAbout(context_); });
 
-    if (!spec_.drawingsCaption.isEmpty()) {
-        QMenu *drawings = menuBar()->addMenu(spec_.drawingsCaption);
+    if (!design_.drawingsCaption.isEmpty()) {
+        QMenu *drawings = menuBar()->addMenu(design_.drawingsCaption);
         drawings->setObjectName(QStringLiteral("mnuDrawings"));
-        for (int i = 0; i < spec_.drawings.size(); ++i) {
-            const DrawingSpec drawing = spec_.drawings.at(i);
+        for (int i = 0; i < design_.drawings.size(); ++i) {
+            const DrawingSpec drawing = design_.drawings.at(i);
             if (i > 0) addMenuSeparator(drawings, QStringLiteral("mnuDrawingsBar%1").arg(i));
             connect(addMenuItem(drawings, drawing.itemName, drawing.itemCaption), &QAction::triggered, this,
                     [this, drawing] { ShowDrawing(context_, drawing); });
@@ -127,18 +127,18 @@ QFrame *CalculatorWindow::makeFrame(const QString &name)
     return frame;
 }
 
-QVector<Row> CalculatorWindow::addRows(QGridLayout *grid, const QVector<RowSpec> &rows, int firstRow)
+QVector<Row> CalculatorWindow::addRows(QGridLayout *grid, const QVector<RowDesign> &rows, int firstRow)
 {
     QVector<Row> made;
     QWidget *owner = grid->parentWidget() ? grid->parentWidget() : body_;
     int r = firstRow;
-    for (const RowSpec &windowDesign : rows) {
+    for (const RowDesign &design : rows) {
         Row row;
-        row.label = makeLabel(windowDesign.labelName, windowDesign.caption, owner);
-        row.label->setAlignment(windowDesign.labelAlignment);
+        row.label = makeLabel(design.labelName, design.caption, owner);
+        row.label->setAlignment(design.labelAlignment);
         row.box = new QLineEdit(owner);
-        row.box->setObjectName(windowDesign.boxName);
-        if (windowDesign.boxFont.resolveMask() != 0) row.box->setFont(windowDesign.boxFont);
+        row.box->setObjectName(design.boxName);
+        if (design.boxFont.resolveMask() != 0) row.box->setFont(design.boxFont);
         grid->addWidget(row.label, r, 0);
         grid->addWidget(row.box, r, 1);
         made.append(row);
@@ -178,32 +178,6 @@ QWidget *CalculatorWindow::makePicture(const QString &name, const QString &resou
     picture->setObjectName(name);
     picture->setFixedSize(size);
     return picture;
-}
-
-void CalculatorWindow::runGuarded(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const CalcFault &fault) {
-        // A fault with no prompt ends the run without a word.
-        if (!fault.prompt().empty())
-            showMessage(fault.icon(), QString::fromStdString(fault.prompt()), QString::fromStdString(fault.title()));
-    }
-}
-
-void CalculatorWindow::onClick(QPushButton *button, std::function<void()> command)
-{
-    connect(button, &QPushButton::clicked, this, [this, command] { runGuarded(command); });
-}
-
-void CalculatorWindow::onSelectionChanged(QListWidget *list, std::function<void()> command)
-{
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, command] { runGuarded(command); });
-}
-
-void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)
-{
-    context_.messages.show(icon, prompt, title);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)

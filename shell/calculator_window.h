@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVector>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/faults.h"
 #include "shell/app_context.h"
@@ -21,7 +23,7 @@ class QListWidget;
 class QMenu;
 
 // What differs between calculator windows in the commands they share.
-struct CalculatorSpec {
+struct WindowDesign {
     QString windowName;                                   // "frmTriangle"
     QString caption;                                      // "   RIGHT TRIANGLE"
     QString printTextName = QStringLiteral("mnuFilePrint");
@@ -38,7 +40,7 @@ struct CalculatorSpec {
 };
 
 // One labelled box of a calculator's frame.
-struct RowSpec {
+struct RowDesign {
     QString labelName;    // "lblRise"
     QString caption;      // "RISE ="
     QString boxName;      // "txtRise"
@@ -46,9 +48,27 @@ struct RowSpec {
     Qt::Alignment labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
 };
 
+// Until every window says WindowDesign and RowDesign.
+using CalculatorSpec = WindowDesign;
+using RowSpec = RowDesign;
+
 struct Row {
     QLabel *label = nullptr;
     QLineEdit *box = nullptr;
+};
+
+// What a command does once its run is refused, that is stopped by any fault but a full report
+// (a full report writes nothing and changes no box, so there is nothing to close or empty).
+struct RefusedRun {
+    std::function<void(const CalcFault &)> after;   // runs once the refusal has been told
+    bool told = true;                               // false: the guard says nothing of a refusal
+};
+
+// How an angle box is read: which report line it writes and what goes back into the box.
+enum class AngleReading {
+    Degrees,                // the degrees line; the box shows the degrees
+    DegreesAndBevel,        // the degrees and bevel line; the box shows the degrees
+    DegreesAndBevelShown,   // the degrees and bevel line; the box shows both
 };
 
 // The base of the twelve calculator windows: FILE, HELP and DRAWINGS menus, MAIN MENU, the load
@@ -57,9 +77,9 @@ struct Row {
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(AppContext &context, const CalculatorSpec &windowDesign);
+    CalculatorWindow(AppContext &context, const WindowDesign &windowDesign);
 
-    const CalculatorSpec &windowDesign() const { return spec_; }
+    const WindowDesign &windowDesign() const { return design_; }
     QPushButton *defaultButton() const { return defaultButton_; }
     void setDefaultButton(QPushButton *button);   // drawn with the default frame; Enter presses it
 
@@ -71,7 +91,7 @@ protected:
     QWidget *body() const { return body_; }
     QFrame *makeFrame(const QString &name);                    // light grey, no caption
     // Label and box pairs, one grid row each, from `firstRow` on in columns 0 and 1.
-    QVector<Row> addRows(QGridLayout *grid, const QVector<RowSpec> &rows, int firstRow = 0);
+    QVector<Row> addRows(QGridLayout *grid, const QVector<RowDesign> &rows, int firstRow = 0);
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent = nullptr);
     QPushButton *makeMenuButton(QWidget *parent = nullptr);   // cmdMenu "&MAIN MENU"
     QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent = nullptr);
@@ -85,23 +105,60 @@ protected:
     // Inserts a HELP item before ABOUT, with a separator after it (the hip and valley's pages).
     QAction *insertHelpItem(const QString &name, const QString &caption);
 
-    // Runs one command: a CalcFault stops it and shows its message (prompt, title, icon).
-    void runGuarded(const std::function<void()> &command);
+    // Runs one command as one run: a CalcFault stops it and shows its message (prompt, title,
+    // icon), then `refused.after` runs. A command run from inside another (a list cleared by the
+    // program) belongs to that run.
+    void runGuarded(const std::function<void()> &command, const RefusedRun &refused = {});
     // Connects a button's click to a guarded command.
-    void onClick(QPushButton *button, std::function<void()> command);
+    void onClick(QPushButton *button, std::function<void()> command, RefusedRun refused = {});
     // Connects a list's selection change (by the user or by the program, also to no selection)
     // to a guarded command.
-    void onSelectionChanged(QListWidget *list, std::function<void()> command);
+    void onSelectionChanged(QListWidget *list, std::function<void()> command, RefusedRun refused = {});
+    // A message shows the window as it stands: what the run holds is committed first.
     void showMessage(MessageIcon icon, const QString &prompt, const QString &title);
+    // From here on the run's report lines and the texts it puts in boxes are held, to be
+    // committed together: when the lines do not all fit, none is written, no held box changes and
+    // REPORT FULL is told. The run commits what it holds when it ends, and what it held before a
+    // refusal when it is refused.
+    void holdRun();
+    // Commits what the run holds so far (REPORT FULL and nothing written when it does not fit);
+    // the run goes on holding. A run commits before it changes anything it cannot take back.
+    void commitRun();
+
+    // The boxes. While a run holds, a box's new text is held with the run's lines; boxText reads
+    // it as the box will show it.
+    void setBox(QLineEdit *box, const QString &text);   // shown from its first character
+    void setBox(QLineEdit *box, const std::string &text);
+    QString boxText(const QLineEdit *box) const;
+    bool holdsNumber(const QLineEdit *box) const;       // the box's text passes the number test
+    float valueOf(const QLineEdit *box) const;          // the box's number as a single
+    // A dimension box: a packed feet-inches number through ParseFeetInches with its report label,
+    // its feet-inch text then put back in the box. Empty when the box holds no number (nothing is
+    // read or written then).
+    std::optional<float> readDimensionBox(QLineEdit *box, const std::string &label);
+    // An angle box in degrees, as `reading` says; the radians, or empty as above.
+    std::optional<float> readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading);
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
+    void applyHeldBoxes();
+    void dropHeldRun();
+    void endHeldRun();
+    void tellFault(const CalcFault &fault);
+
+    struct HeldBox {
+        QPointer<QLineEdit> box;
+        QString text;
+    };
+    int runDepth_ = 0;
+    bool holding_ = false;
+    QVector<HeldBox> heldBoxes_;
 
     AppContext &context_;
-    CalculatorSpec spec_;
+    WindowDesign design_;
     QWidget *body_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *aboutAction_ = nullptr;

@@ -104,6 +104,9 @@ private slots:
     void limit_data();
     void limit();
     void fullReportFault();
+    void blockGoesInWholeOrNotAtAll_data();
+    void blockGoesInWholeOrNotAtAll();
+    void droppedBlockAndStartingOver();
     void printedLines_data();
     void printedLines();
     void printerFaults();
@@ -300,5 +303,74 @@ void TestReport::printerFaults()
     QCOMPARE(m.ReportLineCount, std::int16_t(1));
 }
 
+
+// A run's block: held apart from the report, then written whole, or refused whole with the
+// report as it was.
+void TestReport::blockGoesInWholeOrNotAtAll_data()
+{
+    QTest::addColumn<int>("count");       // lines in use before the run
+    QTest::addColumn<bool>("fits");
+    // The block is a heading, a dimension, two blank lines and an angle: 7 lines.
+    QTest::newRow("empty report") << 0 << true;
+    QTest::newRow("ends at the 100th line") << 93 << true;
+    QTest::newRow("one line short") << 94 << false;
+    QTest::newRow("full report") << 100 << false;
+}
+
+void TestReport::blockGoesInWholeOrNotAtAll()
+{
+    QFETCH(int, count);
+    QFETCH(bool, fits);
+    Module1 m;
+    for (int i = 0; i < count; ++i) m.AppendReportLine("OLD " + std::to_string(i));
+    m.OpenReportBlock();
+    m.ReportHeading = "DETAIL1";
+    m.AddReportHeading();
+    m.ParseFeetInches(807.05f, " RISE");
+    m.AppendBlankReportLines(2);
+    m.FormatDegrees(30, "ANGLE");
+    // Nothing is in the report until the block is committed.
+    QCOMPARE(int(m.ReportLineCount), count);
+    QCOMPARE(m.ReportLinesInUse(), count + 7);
+    if (!fits) {
+        QVERIFY_THROWS_EXCEPTION(ReportFull, m.CloseReportBlock());
+        QCOMPARE(int(m.ReportLineCount), count);
+        if (count < ReportCapacity) QVERIFY(m.ReportLines[count].empty());
+        return;
+    }
+    m.CloseReportBlock();
+    QCOMPARE(int(m.ReportLineCount), count + 7);
+    QCOMPARE(q(m.ReportLines[count + 1]), QStringLiteral("DETAIL1"));
+    QVERIFY(q(m.ReportLines[count + 3]).startsWith(QStringLiteral(" RISE = 8'- 7 5/16 ")));
+    QVERIFY(q(m.ReportLines[count + 4]).isEmpty());
+    QVERIFY(q(m.ReportLines[count + 6]).startsWith(QStringLiteral("ANGLE =")));
+    // Closed, the report writes line by line again, with its limit.
+    if (count + 7 < ReportCapacity) {
+        m.AppendReportLine("AFTER");
+        QCOMPARE(int(m.ReportLineCount), count + 8);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ReportFull, m.AppendReportLine("AFTER"));
+    }
+}
+
+void TestReport::droppedBlockAndStartingOver()
+{
+    Module1 m;
+    m.AppendReportLine("KEPT");
+    m.OpenReportBlock();
+    m.AppendReportLine("HELD");
+    m.DropReportBlock();
+    QCOMPARE(int(m.ReportLineCount), 1);
+    m.AppendReportLine("WRITTEN");   // dropped, the block holds nothing more
+    QCOMPARE(q(m.ReportLines[1]), QStringLiteral("WRITTEN"));
+
+    // CLEAR starts a new report: the count and anything held go, the old lines above it stay unprinted.
+    m.OpenReportBlock();
+    m.AppendReportLine("HELD");
+    m.StartReportOver();
+    QCOMPARE(int(m.ReportLineCount), 0);
+    QCOMPARE(m.ReportLinesInUse(), 0);
+    QCOMPARE(q(m.ReportLines[0]), QStringLiteral("KEPT"));
+}
 QTEST_MAIN(TestReport)
 #include "tst_report.moc"

@@ -24,9 +24,9 @@ struct TrialKept {
     int executions = 0;
 };
 
-CalculatorSpec trialSpec()
+WindowDesign trialDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmTrial");
     windowDesign.caption = QStringLiteral("   TRIAL");
     windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
@@ -43,7 +43,7 @@ CalculatorSpec trialSpec()
 class frmTrial : public CalculatorWindow {
     Q_OBJECT
 public:
-    frmTrial(AppContext &context, const CalculatorSpec &windowDesign = trialSpec()) : CalculatorWindow(context, windowDesign)
+    frmTrial(AppContext &context, const WindowDesign &windowDesign = trialDesign()) : CalculatorWindow(context, windowDesign)
     {
         QFrame *frame = makeFrame(QStringLiteral("Frame1"));
         auto *grid = new QGridLayout(frame);
@@ -69,11 +69,27 @@ public:
             m().AppendReportLine("DONE");
         });
         onClick(cmdClear, [this] { ++clears; });
+        // A run that holds its lines and boxes; a refusal closes it in the report and says so.
+        cmdHeld = makeButton(QStringLiteral("cmdHeld"), QStringLiteral("&HELD"), frame);
+        grid->addWidget(cmdHeld, 5, 0);
+        onClick(
+            cmdHeld,
+            [this] {
+                m().AppendReportLine("INPUT");
+                holdRun();
+                setBox(rows[1].box, std::string("SHOWN"));
+                m().AppendReportLine("HELD");
+                if (boxText(rows[0].box) == QLatin1String("bad")) throw CalcFault("Refused !", " REFUSED");
+                if (boxText(rows[0].box) == QLatin1String("quiet")) throw CalcFault("", "");
+                m().AppendReportLine("HELD TOO");
+            },
+            RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }, true});
     }
     using CalculatorWindow::insertHelpItem;
     QVector<Row> rows;
     QPushButton *cmdExecute = nullptr;
     QPushButton *cmdClear = nullptr;
+    QPushButton *cmdHeld = nullptr;
     QListWidget *list = nullptr;
     int clears = 0;
 };
@@ -101,14 +117,14 @@ QAction *action(QWidget *window, const QString &name)
 class TestCalculator : public QObject {
     Q_OBJECT
 
-    void registerTrial(TestShell &shell, const CalculatorSpec &windowDesign = trialSpec())
+    void registerTrial(TestShell &shell, const WindowDesign &windowDesign = trialDesign())
     {
         shell.windows().registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
         shell.windows().registerMenuOption(0, windowDesign.windowName);
     }
 
 private slots:
-    void menusFollowTheSpec_data()
+    void menusFollowTheWindowDesign_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("file");
@@ -129,13 +145,13 @@ private slots:
             << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
             << QStringList{"mnuHelpAbout:&ABOUT"};
     }
-    void menusFollowTheSpec()
+    void menusFollowTheWindowDesign()
     {
         QFETCH(int, variant);
         QFETCH(QStringList, file);
         QFETCH(QStringList, help);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.drawingsCaption.clear();
         if (variant == 1) {
             windowDesign.printTextName = "mnuFilePrintText";
@@ -212,7 +228,7 @@ private slots:
     {
         QFETCH(bool, reset);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.resetReportOnLoad = reset;
         registerTrial(shell, windowDesign);
         fillReport(shell.m, 5);
@@ -274,6 +290,48 @@ private slots:
         QCOMPARE(shell.report(), QStringList({"EXECUTED"}));   // what was written before the fault stays
     }
 
+    // A held run goes into the report with its boxes whole, or not at all; a refused one keeps
+    // what it held before the fault and is closed by the window's step after the message.
+    void heldRunWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QStringList>("newLines");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("room") << 0 << "1" << QStringList{"INPUT", "HELD", "HELD TOO"} << "SHOWN" << QStringList{};
+        QTest::newRow("held lines one short") << 98 << "1" << QStringList{"INPUT"} << "typed"
+                                              << QStringList{" REPORT FULL"};
+        QTest::newRow("refused") << 0 << "bad" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
+                                 << QStringList{" REFUSED"};
+        QTest::newRow("refused without a word") << 0 << "quiet" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
+                                                << QStringList{};
+        QTest::newRow("refused, no room to close it") << 97 << "bad" << QStringList{"INPUT", "HELD"} << "SHOWN"
+                                                      << QStringList{" REFUSED", " REPORT FULL"};
+    }
+
+    void heldRunWholeOrNothing()
+    {
+        QFETCH(int, linesBefore);
+        QFETCH(QString, rise);
+        QFETCH(QStringList, newLines);
+        QFETCH(QString, base);
+        QFETCH(QStringList, titles);
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        fillReport(shell.m, linesBefore);
+        type(window, "txtRise", rise);
+        type(window, "txtBase", "typed");
+        click(window, "cmdHeld");
+        QCOMPARE(shell.report().mid(linesBefore), newLines);
+        QCOMPARE(text(window, "txtBase"), base);
+        QStringList shown;
+        for (const auto &message : shell.messages.shown) shown << message.title;
+        QCOMPARE(shown, titles);
+        QCOMPARE(shell.m.ReportLinesInUse(), shell.m.ReportLineCount);   // nothing left held
+    }
+
     void oneInstanceAndKeptValues()
     {
         TestShell shell;
@@ -333,7 +391,7 @@ private slots:
     {
         QFETCH(bool, ends);
         TestShell shell;
-        CalculatorSpec windowDesign = trialSpec();
+        WindowDesign windowDesign = trialDesign();
         windowDesign.exitEndsProgram = ends;
         registerTrial(shell, windowDesign);
         action(shell.open("frmTrial"), "mnuFileExit")->trigger();

@@ -23,16 +23,16 @@ namespace {
 class frmProbe : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit frmProbe(AppContext &context) : CalculatorWindow(context, probeSpec())
+    explicit frmProbe(AppContext &context) : CalculatorWindow(context, probeDesign())
     {
         spaceCountAtLoad = m().SpaceCount;
         setDefaultButton(makeMenuButton());
     }
     int spaceCountAtLoad = -1;
 
-    static CalculatorSpec probeSpec()
+    static WindowDesign probeDesign()
     {
-        CalculatorSpec windowDesign;
+        WindowDesign windowDesign;
         windowDesign.windowName = QStringLiteral("frmProbe");
         windowDesign.caption = QStringLiteral("   PROBE");
         return windowDesign;

@@ -1,0 +1,158 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/module1.h"
+#include "core/numeric.h"
+#include "shell/calculator_window.h"
+#include "shell/fault_message.h"
+#include "shell/qt_text.h"
+
+// A run: the guard around every command of a calculator window, and the boxes and report lines
+// it holds until it commits them.
+
+void CalculatorWindow::runGuarded(const std::function<void()> &command, const RefusedRun &refused)
+{
+    const bool outermost = runDepth_ == 0;
+    ++runDepth_;
+    try {
+        command();
+        --runDepth_;
+        if (outermost) endHeldRun();
+        return;
+    } catch (const ReportFull &fault) {
+        --runDepth_;
+        if (outermost) dropHeldRun();
+        tellFault(fault);
+        return;
+    } catch (const CalcFault &fault) {
+        --runDepth_;
+        if (outermost) {
+            // A refused run keeps what it wrote before the fault, if that fits.
+            try {
+                endHeldRun();
+            } catch (const ReportFull &full) {
+                dropHeldRun();
+                tellFault(full);
+                return;
+            }
+        }
+        if (refused.told) tellFault(fault);
+        if (!refused.after) return;
+        try {
+            refused.after(fault);
+        } catch (const CalcFault &late) {
+            tellFault(late);
+        }
+    }
+}
+
+void CalculatorWindow::tellFault(const CalcFault &fault) { TellFault(context(), fault); }
+
+void CalculatorWindow::holdRun()
+{
+    if (holding_) return;
+    m().OpenReportBlock();
+    holding_ = true;
+}
+
+void CalculatorWindow::commitRun()
+{
+    if (!holding_) return;
+    m().CommitReportBlock();
+    applyHeldBoxes();
+}
+
+void CalculatorWindow::endHeldRun()
+{
+    if (!holding_) return;
+    commitRun();
+    m().CloseReportBlock();
+    holding_ = false;
+}
+
+void CalculatorWindow::dropHeldRun()
+{
+    if (!holding_) return;
+    m().DropReportBlock();
+    heldBoxes_.clear();
+    holding_ = false;
+}
+
+void CalculatorWindow::applyHeldBoxes()
+{
+    const QVector<HeldBox> held = std::exchange(heldBoxes_, {});
+    for (const HeldBox &h : held) {
+        if (!h.box) continue;
+        h.box->setText(h.text);
+        h.box->setCursorPosition(0);
+    }
+}
+
+void CalculatorWindow::onClick(QPushButton *button, std::function<void()> command, RefusedRun refused)
+{
+    connect(button, &QPushButton::clicked, this, [this, command, refused] { runGuarded(command, refused); });
+}
+
+void CalculatorWindow::onSelectionChanged(QListWidget *list, std::function<void()> command, RefusedRun refused)
+{
+    connect(list, &QListWidget::itemSelectionChanged, this,
+            [this, command, refused] { runGuarded(command, refused); });
+}
+
+void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)
+{
+    commitRun();
+    context().messages.show(icon, prompt, title);
+}
+
+void CalculatorWindow::setBox(QLineEdit *box, const QString &text)
+{
+    if (!holding_) {
+        box->setText(text);
+        box->setCursorPosition(0);
+        return;
+    }
+    for (HeldBox &h : heldBoxes_) {
+        if (h.box == box) {
+            h.text = text;
+            return;
+        }
+    }
+    heldBoxes_.append({box, text});
+}
+
+void CalculatorWindow::setBox(QLineEdit *box, const std::string &text) { setBox(box, qs(text)); }
+
+QString CalculatorWindow::boxText(const QLineEdit *box) const
+{
+    for (const HeldBox &h : heldBoxes_)
+        if (h.box == box) return h.text;
+    return box->text();
+}
+
+bool CalculatorWindow::holdsNumber(const QLineEdit *box) const { return IsNumeric(boxText(box).toStdString()); }
+
+float CalculatorWindow::valueOf(const QLineEdit *box) const { return ToSingle(boxText(box).toStdString()); }
+
+std::optional<float> CalculatorWindow::readDimensionBox(QLineEdit *box, const std::string &label)
+{
+    if (!holdsNumber(box)) return std::nullopt;
+    const float feet = m().ParseFeetInches(valueOf(box), label);
+    setBox(box, m().FeetInchesText);
+    return feet;
+}
+
+std::optional<float> CalculatorWindow::readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading)
+{
+    if (!holdsNumber(box)) return std::nullopt;
+    const float degrees = valueOf(box);
+    if (reading == AngleReading::Degrees) {
+        const float radians = m().FormatDegrees(degrees, label);
+        setBox(box, m().DegreesText);
+        return radians;
+    }
+    const float radians = m().FormatDegreesBevel(degrees, label);
+    setBox(box, reading == AngleReading::DegreesAndBevelShown ? m().AngleLine : m().DegreesText);
+    return radians;
+}
