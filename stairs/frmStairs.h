@@ -76,7 +76,7 @@ private:
     void LayOutHandrailDetail();
     void DetailExecute();
     void ComputeDetail(int detail);
-    void ComputeEndDetail(int detail, const StairEndInputs &in);
+    void ShowEndDetail(int detail, const StairEndDimensions &end);
     void ComputeGratingDetail(const StairEndInputs &in);
     void ComputeHandrailDetail();
     void refuseNosing(const QString &prompt, const QString &title);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <optional>
 
 #include "core/faults.h"
 #include "core/module1.h"
@@ -234,6 +235,9 @@ void frmStairs::ComputeDetail(int detail)
         // Only a square cut at the top is measured from the last nosing to the end cut.
         if (detail == 1 || detail == 3) in.D = readDimension(txtD, "D", "D");
     }
+    // An end no cut can make is refused with the inputs reported and nothing after them.
+    std::optional<StairEndDimensions> end;
+    if (detail <= 4) end = StringerEndDetail(detail, k.StringerAngle, in);
     mm.AppendBlankReportLines(1);
 
     if (detail == 5)
@@ -241,14 +245,13 @@ void frmStairs::ComputeDetail(int detail)
     else if (detail == 6)
         ComputeHandrailDetail();
     else
-        ComputeEndDetail(detail, in);
+        ShowEndDetail(detail, *end);
 }
 
-void frmStairs::ComputeEndDetail(int detail, const StairEndInputs &in)
+void frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
 {
     Module1 &mm = m();
     StairsKept &k = kept();
-    const StairEndDimensions end = StringerEndDetail(detail, k.StringerAngle, in);
     QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
     float roundedDimension4 = 0;
     for (int i = 0; i < end.count; ++i) {

@@ -21,6 +21,14 @@ double sinOf(float angle) { return std::sin(static_cast<double>(angle)); }
 double cosOf(float angle) { return std::cos(static_cast<double>(angle)); }
 double tanOf(float angle) { return std::tan(static_cast<double>(angle)); }
 
+// Whether a length shows as a cut in its box: above zero once rounded to the sixteenth of an
+// inch, the way the box shows it, so 1/32" or less (shown as 0") is no cut either.
+bool ShowsAboveZero(float feet)
+{
+    const float inches = Single(static_cast<double>(feet) * 12);
+    return RoundHalfEven(static_cast<double>(inches) * 16) >= 1;
+}
+
 }  // namespace
 
 StairInputFault::StairInputFault(const std::string &boxName, const std::string &reason)
@@ -33,7 +41,7 @@ std::int16_t RecommendedTreadCount(float height)
 {
     const double risers = RoundHalfEven(static_cast<double>(height) / SevenInchRiser);
     if (!(risers - 1 >= -32768 && risers <= 32767))
-        throw StairInputFault("HEIGHT", "HEIGHT must lie between -19113 and 19113 feet.");
+        throw StairInputFault("HEIGHT", "HEIGHT must lie between -19113'- 3 3/8 and 19113'- 3 3/8.");
     return static_cast<std::int16_t>(risers - 1);
 }
 
@@ -77,6 +85,30 @@ float NosingLengthOf(float totalRun, float stringerAngle)
     return Single(Divide(totalRun, cosOf(stringerAngle)));
 }
 
+namespace {
+
+// Names each square-cut end that cannot be cut, and why, one end a line.
+std::string ImpossibleEndPrompt(bool bottom, bool top)
+{
+    std::string prompt = "Impossible ";
+    prompt += bottom && top ? "SQ.CUT @ BOTTOM and SQ.CUT @ TOP" : bottom ? "SQ.CUT @ BOTTOM" : "SQ.CUT @ TOP";
+    prompt += " !";
+    if (bottom)
+        prompt += "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's top edge "
+                  "reaches the floor before the end cut does.";
+    if (top)
+        prompt += "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge meets "
+                  "the end cut below C.";
+    return prompt;
+}
+
+}  // namespace
+
+ImpossibleEndCut::ImpossibleEndCut(bool bottom, bool top)
+    : CalcFault(ImpossibleEndPrompt(bottom, top), " IMPOSSIBLE END CUT", MessageIcon::Critical)
+{
+}
+
 bool HasDogLeg(int detail) { return detail >= 2 && detail <= 4; }
 
 StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInputs &in)
@@ -87,7 +119,10 @@ StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInpu
     float &d1 = out.dimension[0], &d2 = out.dimension[1], &d3 = out.dimension[2];
     float &d4 = out.dimension[3], &d5 = out.dimension[4], &d6 = out.dimension[5];
 
-    if (detail == 1 || detail == 2) {
+    const bool squareBottom = detail == 1 || detail == 2;
+    const bool squareTop = detail == 1 || detail == 3;
+
+    if (squareBottom) {
         // Square cut at the bottom: a vertical end on a horizontal seat.
         const float P = Single(in.A - in.B * t);
         d1 = Single(P * s + Divide(in.B, c));
@@ -100,7 +135,10 @@ StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInpu
         d3 = Single(Divide(in.A, t) + Divide(G, s));
     }
 
-    if (detail == 1 || detail == 3) {
+    // A vertical end of no height, or one that would stand below the floor, is no cut at all.
+    const bool bottomImpossible = squareBottom && !(ShowsAboveZero(d2) && ShowsAboveZero(d3));
+
+    if (squareTop) {
         // Square cut at the top.
         const float Q = Single((in.D - Divide(in.C, t)) * c);
         d4 = Single(Divide(in.C, s) + Q);
@@ -113,6 +151,9 @@ StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInpu
         d5 = Single(Divide(in.C, t) - Divide(G, s));
         out.count = 5;
     }
+    // Where the top edge meets the end cut below C, 5 comes out zero or below: no cut either.
+    const bool topImpossible = squareTop && !ShowsAboveZero(d5);
+    if (bottomImpossible || topImpossible) throw ImpossibleEndCut(bottomImpossible, topImpossible);
     return out;
 }
 

@@ -60,7 +60,18 @@ struct StairEndDimensions {
     int count = 0;
 };
 
+// A square-cut end that no cut can make at this slope, refused with the critical icon and the
+// title " IMPOSSIBLE END CUT": at the bottom when the stringer's top edge reaches the floor before
+// the end cut does (dimension 2 or 3 zero or below, to the sixteenth), at the top when the top
+// edge meets the end cut below C (dimension 5 zero or below). The prompt names each end that
+// cannot be cut.
+class ImpossibleEndCut : public CalcFault {
+public:
+    ImpossibleEndCut(bool bottom, bool top);
+};
+
 // Details 1 to 4: square cut or dog-leg at the bottom (1, 2 / 3, 4) and at the top (1, 3 / 2, 4).
+// Throws ImpossibleEndCut for a square-cut end that cannot exist.
 StairEndDimensions StringerEndDetail(int detail, float stringerAngle, const StairEndInputs &in);
 // Whether the detail has a dog-leg, and so a half bevel.
 bool HasDogLeg(int detail);

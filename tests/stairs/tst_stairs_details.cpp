@@ -1,6 +1,7 @@
 // The stair window's lower frame through its own list, boxes and buttons: the layouts of the six
 // details, the stringer end details 1 to 4, the grating holes, the handrail stub built on the
-// last end detail, the messages and what each of them clears, and the full report.
+// last end detail, the messages and what each of them clears (also for an end no cut can make),
+// and the full report.
 #include <QtTest>
 
 #include "stairs/frmStairs.h"
@@ -87,6 +88,8 @@ private slots:
     void dogLegReport();
     void inputMessages_data();
     void inputMessages();
+    void impossibleEnds_data();
+    void impossibleEnds();
     void secondRunWithoutRetyping();
     void noStairYet();
     void noDetailPicked();
@@ -245,6 +248,64 @@ void TestStairsDetails::inputMessages()
     QCOMPARE(f.kept().DetailGage, 0.0f);
     QCOMPARE(f.kept().StringerAngle, 0.6146476f);
     QCOMPARE(text(f.w, "txtHeight"), QString(" 10'- 0"));
+    QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
+    QCOMPARE(f.w->focusWidget(), f.w->txtGage);
+}
+
+void TestStairsDetails::impossibleEnds_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("reported");   // the inputs' lines, all the report keeps after the heading
+    QTest::addColumn<QString>("prompt");
+    const QStringList gage = {line("Gage", " 2 1/2\"", " .2083333")};
+    const QString bottom = "Impossible SQ.CUT @ BOTTOM !\r\nBOTTOM: the end cut is too short for this A and B at "
+                           "this slope; the stringer's top edge reaches the floor before the end cut does.";
+    const QString top = "Impossible SQ.CUT @ TOP !\r\nTOP: the end cut is too short for this C and D at this "
+                        "slope; the stringer's top edge meets the end cut below C.";
+    // Left unchecked, these gave 2 = - 7/8", 3 = - 1 1/2" and 5 = - 5 7/16".
+    QTest::newRow("1: bottom, A 6 under B 15")
+        << 1 << QStringList{"2.08", "6", "103", "6", "6"}
+        << gage + QStringList{line("A", " 6\"", " .5"), line("B", " 1'- 3", " 1.25"), line("C", " 6\"", " .5"),
+                              line("D", " 6\"", " .5")}
+        << bottom;
+    QTest::newRow("2: bottom, under a dog-leg top")
+        << 2 << QStringList{"2.08", "6", "103", "6"}
+        << gage + QStringList{line("A", " 6\"", " .5"), line("B", " 1'- 3", " 1.25"), line("C", " 6\"", " .5")}
+        << bottom;
+    QTest::newRow("1: top, C 12 over D 6")
+        << 1 << QStringList{"2.08", "100", "6", "12", "6"}
+        << gage + QStringList{line("A", " 1'- 0", " 1"), line("B", " 6\"", " .5"), line("C", " 1'- 0", " 1"),
+                              line("D", " 6\"", " .5")}
+        << top;
+    QTest::newRow("3: top, over a dog-leg bottom")
+        << 3 << QStringList{"2.08", "100", "6", "12", "6"}
+        << gage + QStringList{line("A", " 1'- 0", " 1"), line("B", " 6\"", " .5"), line("C", " 1'- 0", " 1"),
+                              line("D", " 6\"", " .5")}
+        << top;
+}
+
+void TestStairsDetails::impossibleEnds()
+{
+    QFETCH(int, detail);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, reported);
+    Fixture f;
+    f.runDetail(1, ExampleEnd);   // a stringer end the handrail could stand on, and figures in every box
+    const int before = f.shell.m.ReportLineCount;
+    f.runDetail(detail, inputs);
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QTEST(f.onlyMessage().prompt, "prompt");
+    QCOMPARE(f.onlyMessage().title, QString(" IMPOSSIBLE END CUT"));
+    // Refused as a faulty input is: no figure shown or reported, the frame cleared back to detail 1,
+    // and the end that was not cut is no end for the handrail to stand on.
+    QCOMPARE(f.shell.report().mid(before), heading(detail) + reported);
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);
+    QCOMPARE(f.kept().DetailGage, 0.0f);
+    QCOMPARE(f.kept().StringerAngle, 0.6146476f);
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
     QCOMPARE(f.w->focusWidget(), f.w->txtGage);
 }

@@ -1,6 +1,7 @@
-// The stair's arithmetic alone: the layout of a stair from height, treads and tread width, the
-// stringer end details, the grating holes and the handrail stub, checked as the texts the boxes
-// show, and the inputs for which the formulas are undefined.
+// The stair's arithmetic alone, for what the window tests do not reach: the recommended count and
+// its height limit, the tread-count limits, the layout's stored values, the square-cut ends that
+// cannot be cut and where that starts, the grating holes and the handrail stub's correction.
+// The box and report texts of the stair and of every detail are checked through the window.
 #include <QtTest>
 
 #include "core/faults.h"
@@ -30,37 +31,6 @@ float parse(float packed)
 constexpr float ExampleAngle = 0.6146476f;
 constexpr float ExampleNosing = 16.32034f;
 
-// Lays the stair out as the window does and returns what the boxes would show.
-struct Layout {
-    QString firstRiser, risers, treads, bevel, spaces, totalRun;
-    float angle = 0, nosing = 0;
-};
-
-Layout layOut(float packedHeight, std::int16_t treadCount, float packedWidth)
-{
-    Module1 m;
-    Layout l;
-    const float H = parse(packedHeight);
-    const float W = parse(packedWidth);
-    m.SpaceCount = treadCount;
-    m.FormatFeetInches(FirstRiser(H, treadCount), "FIRST RISER");
-    l.firstRiser = q(m.FeetInchesText);
-    const float rest = static_cast<float>(static_cast<double>(H) - m.RoundedFeet);
-    const float run = StairTotalRun(treadCount, W);
-    l.angle = StringerAngleOf(rest, run);
-    l.totalRun = feetInches(run);
-    m.DivideIntoSpaces(rest, "RISERS");
-    l.risers = q(m.DimensionLine);
-    m.DivideIntoSpaces(run, "TREADS");
-    l.treads = q(m.DimensionLine);
-    m.FormatAngleBevel(l.angle, "BEVEL");
-    l.bevel = q(m.AngleLine);
-    l.nosing = NosingLengthOf(run, l.angle);
-    m.DivideIntoSpaces(l.nosing, "SPACES");
-    l.spaces = q(m.DimensionLine);
-    return l;
-}
-
 }  // namespace
 
 class TestStairsMath : public QObject {
@@ -71,11 +41,10 @@ private slots:
     void recommendedTreads();
     void treadCountLimits_data();
     void treadCountLimits();
-    void layout_data();
-    void layout();
+    void layoutValues();
     void undefinedLayout();
-    void endDetails_data();
-    void endDetails();
+    void impossibleEnds_data();
+    void impossibleEnds();
     void gratingHoles_data();
     void gratingHoles();
     void handrailStub();
@@ -134,51 +103,14 @@ void TestStairsMath::treadCountLimits()
     }
 }
 
-void TestStairsMath::layout_data()
+void TestStairsMath::layoutValues()
 {
-    QTest::addColumn<float>("height");
-    QTest::addColumn<int>("treads");
-    QTest::addColumn<float>("width");
-    QTest::addColumn<QString>("firstRiser");
-    QTest::addColumn<QString>("risers");
-    QTest::addColumn<QString>("treadLine");
-    QTest::addColumn<QString>("bevel");
-    QTest::addColumn<QString>("spaces");
-    QTest::addColumn<QString>("totalRun");
-
-    QTest::newRow("10 ft, 16 treads of 10 in")
-        << 1000.0f << 16 << 10.0f << " 7 1/16\"" << " 16-RISERS @ 7 1/16\"  (- 1/16\")  = 9'- 4 15/16"
-        << " 16-TREADS @ 10\" = 13'- 4" << " 8 1/2\" to 12\"      35.21672"
-        << " 16-SPACES @ 1'- 0 1/4  (- 1/8\")  = 16'- 3 7/8" << " 13'- 4";
-    QTest::newRow("10 ft, 15 treads: a 3-4-5 stair")
-        << 1000.0f << 15 << 10.0f << " 7 1/2\"" << " 15-RISERS @ 7 1/2\" = 9'- 4 1/2" << " 15-TREADS @ 10\" = 12'- 6"
-        << " 9\" to 12\"          36.8699" << " 15-SPACES @ 1'- 0 1/2 = 15'- 7 1/2" << " 12'- 6";
-    QTest::newRow("12 ft 4 1/2 in, 19 treads of 11 in: spaces fall short")
-        << 1204.08f << 19 << 11.0f << " 7 7/16\"" << " 19-RISERS @ 7 7/16\"  (- 1/4\")  = 11'- 9 1/16"
-        << " 19-TREADS @ 11\" = 17'- 5" << " 8 1/8\" to 12\"      34.01699"
-        << " 19-SPACES @ 1'- 1 1/4  (+ 3/8\")  = 21'- 0 1/8" << " 17'- 5";
-    QTest::newRow("9 ft 3 in, 13 treads of 9 1/2 in")
-        << 815.0f << 13 << 9.08f << " 7 15/16\"" << " 13-RISERS @ 7 15/16\"  (- 1/8\")  = 8'- 7 1/16"
-        << " 13-TREADS @ 9 1/2\" = 10'- 3 1/2" << " 10\" to 12\"         39.84547"
-        << " 13-SPACES @ 1'- 0 3/8 = 13'- 4 7/8" << " 10'- 3 1/2";
-}
-
-void TestStairsMath::layout()
-{
-    QFETCH(float, height);
-    QFETCH(int, treads);
-    QFETCH(float, width);
-    const Layout l = layOut(height, static_cast<std::int16_t>(treads), width);
-    QTEST(l.firstRiser, "firstRiser");
-    QTEST(l.risers, "risers");
-    QTEST(l.treads, "treadLine");
-    QTEST(l.bevel, "bevel");
-    QTEST(l.spaces, "spaces");
-    QTEST(l.totalRun, "totalRun");
-    if (QByteArray(QTest::currentDataTag()).startsWith("10 ft, 16")) {
-        QCOMPARE(l.angle, ExampleAngle);
-        QCOMPARE(l.nosing, ExampleNosing);
-    }
+    // The worked example: the first riser of 7 1/16" (0.5885417 ft once cut to the sixteenth)
+    // leaves 9.411458 ft for the 16 risers above it.
+    QCOMPARE(FirstRiser(10.0f, 16), 0.5882353f);
+    QCOMPARE(StairTotalRun(16, 0.8333333f), 13.333333f);
+    QCOMPARE(StringerAngleOf(9.411458f, 13.333333f), ExampleAngle);
+    QCOMPARE(NosingLengthOf(13.333333f, ExampleAngle), ExampleNosing);
 }
 
 void TestStairsMath::undefinedLayout()
@@ -187,60 +119,86 @@ void TestStairsMath::undefinedLayout()
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, FirstRiser(10.0f, -1));
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, StringerAngleOf(9.4f, 0.0f));
     QVERIFY_THROWS_EXCEPTION(StairInputFault, CheckTreadWidth(0.0f));
-    QVERIFY_THROWS_EXCEPTION(StairInputFault, RecommendedTreadCount(19200.0f));
-    QVERIFY_THROWS_EXCEPTION(StairInputFault, RecommendedTreadCount(-19200.0f));
-    try {
-        RecommendedTreadCount(20000.0f);
-        QFAIL("a height of 20000 ft was not refused");
-    } catch (const StairInputFault &fault) {
-        QCOMPARE(q(fault.prompt()), QString("Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113 and 19113 feet."));
-        QCOMPARE(q(fault.title()), QString(" INVALID INPUT FOR HEIGHT"));
+    // The limit the message states: 19113'- 3 3/8 still has a count, 19113'- 3 7/16 has none.
+    QCOMPARE(int(RecommendedTreadCount(19113.28125f)), 32766);
+    QCOMPARE(int(RecommendedTreadCount(-19113.28125f)), -32768);
+    for (const float height : {19113.286f, -19113.286f, 20000.0f}) {
+        try {
+            RecommendedTreadCount(height);
+            QFAIL(qPrintable(QString("a height of %1 ft was not refused").arg(double(height))));
+        } catch (const StairInputFault &fault) {
+            QCOMPARE(q(fault.prompt()), QString("Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113'- 3 3/8 "
+                                                "and 19113'- 3 3/8."));
+            QCOMPARE(q(fault.title()), QString(" INVALID INPUT FOR HEIGHT"));
+        }
     }
     CheckTreadWidth(-0.8333333f);   // a negative stair is laid out downhill, not refused
 }
 
-void TestStairsMath::endDetails_data()
+void TestStairsMath::impossibleEnds_data()
 {
     QTest::addColumn<int>("detail");
-    QTest::addColumn<QStringList>("dimensions");
-    QTest::addColumn<QString>("stringer");
-    // Gage 2 1/2", A 1'- 0, B, C and D 6" each, on the example stair.
-    QTest::newRow("1: square cuts") << 1
-                                    << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 8 3/8\"", " 1 1/2\"", " 4 3/16\""}
-                                    << " 18'- 0 1/16";
-    QTest::newRow("2: dog-leg at the top") << 2
-                                           << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 6 7/8\"", " 4 3/16\""}
-                                           << " 17'- 10 9/16";
-    QTest::newRow("3: dog-leg at the bottom") << 3
-                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 8 3/8\"", " 1 1/2\"", " 4 3/16\""}
-                                              << " 19'- 2 1/2";
-    QTest::newRow("4: dog-legs at both ends") << 4
-                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 6 7/8\"", " 4 3/16\""}
-                                              << " 19'- 1";
+    QTest::addColumn<QList<float>>("ABCD");   // packed, as typed; gage 2 1/2" on the example stair
+    QTest::addColumn<QString>("refused");      // the prompt, or empty when the end can be cut
+    QTest::addColumn<QStringList>("figures");  // else its square-cut figures: 2, 3 at the bottom, 5 at the top
+    const QString bottom = "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's "
+                           "top edge reaches the floor before the end cut does.";
+    const QString top = "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge "
+                        "meets the end cut below C.";
+    // At the bottom, 2 passes zero where A is about 1 3/16" with B 6".
+    QTest::newRow("1: A 6, B 15: 2 and 3 below zero") << 1 << QList<float>{6, 103, 6, 6}
+                                                     << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 1/8: 2 just below zero") << 1 << QList<float>{1.02f, 6, 6, 6}
+                                                  << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 3/16: 2 above zero, but shown as 0") << 1 << QList<float>{1.03f, 6, 6, 6}
+                                                              << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 1/4: 2 and 3 of 1/16 are cut") << 1 << QList<float>{1.04f, 6, 6, 6} << QString()
+                                                        << QStringList{" 1/16\"", " 1/16\"", " 1 1/2\""};
+    QTest::newRow("2: square bottom under a dog-leg top") << 2 << QList<float>{6, 103, 6, 6}
+                                                         << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("3: a dog-leg bottom takes A 6, B 15") << 3 << QList<float>{6, 103, 6, 6} << QString()
+                                                        << QStringList{" 1 1/2\""};
+    // At the top, 5 passes zero where C is about 7 5/16" with D 6".
+    QTest::newRow("1: C 12 at D 6: 5 below zero") << 1 << QList<float>{100, 6, 12, 6}
+                                                 << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("1: C 7 5/16: 5 just below zero") << 1 << QList<float>{100, 6, 7.05f, 6}
+                                                   << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("1: C 7 1/4: 5 of 1/16 is cut") << 1 << QList<float>{100, 6, 7.04f, 6} << QString()
+                                                 << QStringList{" 6 1/4\"", " 10 13/16\"", " 1/16\""};
+    QTest::newRow("3: square top over a dog-leg bottom") << 3 << QList<float>{100, 6, 12, 6}
+                                                        << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("4: a dog-leg top takes C 12") << 4 << QList<float>{100, 6, 12, 6} << QString()
+                                                << QStringList();
+    QTest::newRow("1: C below the nosing, as the inset shows it") << 1 << QList<float>{100, 6, -2, 6} << QString()
+                                                                 << QStringList{" 6 1/4\"", " 10 13/16\"", " 10 3/4\""};
+    QTest::newRow("1: both ends") << 1 << QList<float>{6, 103, 12, 6}
+                                  << "Impossible SQ.CUT @ BOTTOM and SQ.CUT @ TOP !" + bottom + top << QStringList();
 }
 
-void TestStairsMath::endDetails()
+void TestStairsMath::impossibleEnds()
 {
     QFETCH(int, detail);
-    QFETCH(QStringList, dimensions);
+    QFETCH(QList<float>, ABCD);
+    QFETCH(QString, refused);
     StairEndInputs in;
     in.gage = parse(2.08f);
-    in.A = parse(100);
-    in.B = in.C = in.D = parse(6);
-    const StairEndDimensions end = StringerEndDetail(detail, ExampleAngle, in);
-    QCOMPARE(end.count, int(dimensions.size()));
-    QStringList texts;
-    Module1 m;
-    float rounded1 = 0, rounded4 = 0;
-    for (int i = 0; i < end.count; ++i) {
-        m.FormatFeetInches(end.dimension[static_cast<std::size_t>(i)], std::string());
-        texts << q(m.FeetInchesText);
-        if (i == 0) rounded1 = m.RoundedFeet;
-        if (i == 3) rounded4 = m.RoundedFeet;
+    in.A = parse(ABCD.at(0));
+    in.B = parse(ABCD.at(1));
+    in.C = parse(ABCD.at(2));
+    in.D = parse(ABCD.at(3));
+    try {
+        const StairEndDimensions end = StringerEndDetail(detail, ExampleAngle, in);
+        QVERIFY2(refused.isEmpty(), "the end was not refused");
+        // The square-cut figures that may not reach zero: 2 and 3 at the bottom, 5 at the top.
+        QStringList figures;
+        for (std::size_t i : {1, 2, 4})
+            if (i < 3 ? detail <= 2 : detail % 2 == 1) figures << feetInches(end.dimension[i]);
+        QTEST(figures, "figures");
+    } catch (const ImpossibleEndCut &fault) {
+        QCOMPARE(q(fault.prompt()), refused);
+        QCOMPARE(q(fault.title()), QString(" IMPOSSIBLE END CUT"));
+        QCOMPARE(fault.icon(), MessageIcon::Critical);
     }
-    QCOMPARE(texts, dimensions);
-    QTEST(feetInches(StringerLength(ExampleNosing, rounded1, rounded4)), "stringer");
-    QCOMPARE(HasDogLeg(detail), detail != 1);
 }
 
 void TestStairsMath::gratingHoles_data()

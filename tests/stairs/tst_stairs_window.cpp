@@ -1,5 +1,5 @@
-// The stair stringers window's upper frame through its own boxes and buttons: the stair laid out
-// into the boxes and the report, the tread-count advice, the input messages that clear the
+// The stair stringers window's upper frame through its own boxes and buttons: the stairs laid out
+// into the boxes, the worked example in the report, the tread-count advice, the input messages that clear the
 // window, CLEAR ALL, the values kept across closing and reopening, the default button, the
 // drawings and the full report.
 #include <QAction>
@@ -59,11 +59,14 @@ class TestStairsWindow : public QObject {
 
 private slots:
     void design();
+    void layout_data();
+    void layout();
     void workedExample();
     void recommendation();
     void inputMessages_data();
     void inputMessages();
     void negativeTreadCount();
+    void highestStair();
     void secondRunWithoutRetyping();
     void clearAll();
     void keptAcrossReopening();
@@ -117,6 +120,47 @@ void TestStairsWindow::design()
     }
 }
 
+void TestStairsWindow::layout_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("treads");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QStringList>("boxes");   // first riser, risers, treads, bevel, spaces
+    QTest::addColumn<QString>("totalRun");
+
+    QTest::newRow("10 ft, 16 treads of 10 in")
+        << "1000" << "16" << "10" << QStringList{" 7 1/16\"", RisersLine, TreadsLine, BevelLine, SpacesLine} << " 13'- 4";
+    QTest::newRow("10 ft, 15 treads: a 3-4-5 stair")
+        << "1000" << "15" << "10"
+        << QStringList{" 7 1/2\"", " 15-RISERS @ 7 1/2\" = 9'- 4 1/2", " 15-TREADS @ 10\" = 12'- 6",
+                       " 9\" to 12\"          36.8699", " 15-SPACES @ 1'- 0 1/2 = 15'- 7 1/2"}
+        << " 12'- 6";
+    QTest::newRow("12 ft 4 1/2 in, 19 treads of 11 in: spaces fall short")
+        << "1204.08" << "19" << "11"
+        << QStringList{" 7 7/16\"", " 19-RISERS @ 7 7/16\"  (- 1/4\")  = 11'- 9 1/16", " 19-TREADS @ 11\" = 17'- 5",
+                       " 8 1/8\" to 12\"      34.01699", " 19-SPACES @ 1'- 1 1/4  (+ 3/8\")  = 21'- 0 1/8"}
+        << " 17'- 5";
+    QTest::newRow("9 ft 3 in, 13 treads of 9 1/2 in")
+        << "815" << "13" << "9.08"
+        << QStringList{" 7 15/16\"", " 13-RISERS @ 7 15/16\"  (- 1/8\")  = 8'- 7 1/16", " 13-TREADS @ 9 1/2\" = 10'- 3 1/2",
+                       " 10\" to 12\"         39.84547", " 13-SPACES @ 1'- 0 3/8 = 13'- 4 7/8"}
+        << " 10'- 3 1/2";
+}
+
+void TestStairsWindow::layout()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, treads);
+    QFETCH(QString, width);
+    Fixture f;
+    f.layOut(height, treads, width);
+    QStringList boxes;
+    for (const char *name : {"txtTreads", "txtWidth", "txtBase", "txtBevel", "txtSlope"}) boxes << text(f.w, name);
+    QTEST(boxes, "boxes");
+    QTEST(QString::fromStdString(f.kept().TotalRunText), "totalRun");
+    QCOMPARE(f.shell.report().size(), 9);
+}
+
 void TestStairsWindow::workedExample()
 {
     Fixture f;
@@ -125,13 +169,8 @@ void TestStairsWindow::workedExample()
 
     QCOMPARE(text(f.w, "txtHeight"), QString(" 10'- 0"));
     QCOMPARE(f.w->lblTreads->text(), QString("FIRST RISER ="));
-    QCOMPARE(text(f.w, "txtTreads"), QString(" 7 1/16\""));
     QCOMPARE(f.w->lblWidth->text(), QString("RISERS ="));
     QCOMPARE(f.w->txtWidth->width(), 377);
-    QCOMPARE(text(f.w, "txtWidth"), RisersLine);
-    QCOMPARE(text(f.w, "txtBase"), TreadsLine);
-    QCOMPARE(text(f.w, "txtBevel"), BevelLine);
-    QCOMPARE(text(f.w, "txtSlope"), SpacesLine);
     for (QWidget *shown : {static_cast<QWidget *>(f.w->txtBase), static_cast<QWidget *>(f.w->txtBevel),
                            static_cast<QWidget *>(f.w->txtSlope), static_cast<QWidget *>(f.w->lblSlope)})
         QVERIFY(!shown->isHidden());
@@ -189,6 +228,7 @@ void TestStairsWindow::inputMessages_data()
                                           << " INVALID INPUT FOR HEIGHT";
     QTest::newRow("0 treads") << "1000" << "0" << "10" << count << " INVALID INPUT FOR NO. TREADS";
     QTest::newRow("-1 treads") << "1000" << "-1" << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    QTest::newRow("32767 treads: 32768 risers") << "1000" << "32767" << "10" << count << " INVALID INPUT FOR NO. TREADS";
     QTest::newRow("40000 treads") << "1000" << "40000" << "10" << count << " INVALID INPUT FOR NO. TREADS";
     // A count no stair can have is refused only once the width is known to be a number.
     QTest::newRow("0 treads, empty width") << "1000" << "0" << "" << "Invalid Input for TREAD WIDTH !"
@@ -202,9 +242,11 @@ void TestStairsWindow::inputMessages_data()
                                           << "Entry Out of Range ! A dimension may not pass 32767 feet, and a count "
                                              "must lie between -32768 and 32767."
                                           << " ENTRY OUT OF RANGE";
-    QTest::newRow("height of 20000 ft") << "2000000" << "16" << "10"
-                                        << "Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113 and 19113 feet."
-                                        << " INVALID INPUT FOR HEIGHT";
+    const QString height = "Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113'- 3 3/8 and 19113'- 3 3/8.";
+    QTest::newRow("height of 20000 ft") << "2000000" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of 19113'- 4") << "1911304" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of 19113'- 3 3/4") << "1911303.12" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of - 19113'- 4") << "-1911304" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
 }
 
 void TestStairsWindow::inputMessages()
@@ -240,6 +282,18 @@ void TestStairsWindow::negativeTreadCount()
                                  " * 2\" to 12\"       -80.53767",
                                  "-3-SPACES @ 5'- 0 13/16  (- 1/16\")  =- 15'- 2 1/2"}));
     QCOMPARE(f.kept().StringerAngle, -1.40565f);
+    QCOMPARE(f.shell.report().size(), 9);
+    QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
+}
+
+// The highest stair a 16-bit count can lay out, with the count the height recommends.
+void TestStairsWindow::highestStair()
+{
+    Fixture f;
+    f.layOut("1911303", "32766", "10");
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(text(f.w, "txtHeight"), QString(" 19113'- 3"));
+    QCOMPARE(text(f.w, "txtTreads"), QString(" 7\""));
     QCOMPARE(f.shell.report().size(), 9);
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
 }
