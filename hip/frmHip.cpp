@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/module1.h"
 #include "core/number_text.h"
@@ -12,14 +13,15 @@
 #include "hip/frmHipHelp.h"
 #include "hip/hip_math.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/shell_parts.h"
 #include "shell/window_manager.h"
 
 namespace {
 
-CalculatorSpec hipSpec()
+WindowDesign hipDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmHip");
     windowDesign.caption = QStringLiteral("  HIP AND VALLEY");
     windowDesign.printTextName = QStringLiteral("mnuFilePrint");
@@ -30,9 +32,6 @@ CalculatorSpec hipSpec()
     windowDesign.drawings = frmHip::drawingTable();
     return windowDesign;
 }
-
-QString qs(const std::string &text) { return QString::fromStdString(text); }
-
 
 const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
 
@@ -65,23 +64,23 @@ QVector<DrawingSpec> frmHip::drawingTable()
     };
 }
 
-QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &windowDesign)
+QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &drawing)
 {
-    auto *window = new DrawingWindow(context, windowDesign);
-    if (windowDesign.windowName == QLatin1String("frmHip3") || windowDesign.windowName == QLatin1String("frmHip5")) {
+    auto *window = new DrawingWindow(context, drawing);
+    if (drawing.windowName == QLatin1String("frmHip3") || drawing.windowName == QLatin1String("frmHip5")) {
         // Blank white over a corner the picture leaves white, so it hides nothing drawn.
-        QWidget *picture = window->findChild<QWidget *>(windowDesign.imageName);
+        QWidget *picture = window->findChild<QWidget *>(drawing.imageName);
         auto *label = new QLabel(picture);
         label->setObjectName(QStringLiteral("Label1"));
         paintBackground(label, Qt::white);
         const QSize corner(90, 30);
-        label->setGeometry(QRect(QPoint(windowDesign.picture.width() - corner.width(), windowDesign.picture.height() - corner.height()),
-                                 corner));
+        label->setGeometry(
+            QRect(QPoint(drawing.picture.width() - corner.width(), drawing.picture.height() - corner.height()), corner));
     }
     return window;
 }
 
-frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipSpec())
+frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipDesign())
 {
     buildFrame();
 
@@ -126,7 +125,7 @@ void frmHip::buildFrame()
     left->addWidget(List1, 0, 1);
 
     auto row = [&boxFont](const char *label, const char *caption, const char *box) {
-        return RowSpec{QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box), boxFont};
+        return RowDesign{QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box), boxFont};
     };
     const QVector<Row> leftRows = addRows(left,
                                           {row("lblAngleA", "ANGLE S =", "txtAngleS"),
@@ -190,14 +189,6 @@ void frmHip::buildFrame()
         List1->item(i)->setSizeHint(QSize(cell, List1->height() - 2 * List1->frameWidth()));
     }
 
-    // A hidden row keeps its place, so the rows below it do not move up.
-    for (QWidget *w : {static_cast<QWidget *>(lblAngleSS), static_cast<QWidget *>(txtAngleSS),
-                       static_cast<QWidget *>(lblAngleE), static_cast<QWidget *>(txtAngleE)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
     cmdMenu = makeMenuButton(frame);
@@ -231,32 +222,27 @@ void frmHip::showHelpPage(void (frmHipHelp::*page)())
     windows.show(QStringLiteral("frmHipHelp"));
 }
 
-void frmHip::setInputRowVisible(QLabel *label, QLineEdit *box, bool visible)
-{
-    label->setVisible(visible);
-    box->setVisible(visible);
-}
-
 void frmHip::List1Click()
 {
     const QList<QListWidgetItem *> picked = List1->selectedItems();
     if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
     txtAngleS->setFocus();
-    setInputRowVisible(lblAngleSS, txtAngleSS, true);
-    setInputRowVisible(lblAngleE, txtAngleE, true);
+    // A hidden row keeps its place, so the rows below it do not move up.
+    setRowVisible(lblAngleSS, txtAngleSS, true);
+    setRowVisible(lblAngleE, txtAngleE, true);
     switch (m().CaseNumber) {
     case 1:
         lblTitle->setText(QStringLiteral("ENTER S and RISE"));
-        setInputRowVisible(lblAngleSS, txtAngleSS, false);
-        setInputRowVisible(lblAngleE, txtAngleE, false);
+        setRowVisible(lblAngleSS, txtAngleSS, false);
+        setRowVisible(lblAngleE, txtAngleE, false);
         break;
     case 2:
         lblTitle->setText(QStringLiteral("ENTER S, RISE, and SS"));
-        setInputRowVisible(lblAngleE, txtAngleE, false);
+        setRowVisible(lblAngleE, txtAngleE, false);
         break;
     case 3:
         lblTitle->setText(QStringLiteral("ENTER S, RISE, and E"));
-        setInputRowVisible(lblAngleSS, txtAngleSS, false);
+        setRowVisible(lblAngleSS, txtAngleSS, false);
         break;
     case 4:
         lblTitle->setText(QStringLiteral("ENTER S, RISE, SS, and E"));
@@ -268,11 +254,18 @@ void frmHip::List1Click()
 
 float frmHip::readAngle(QLineEdit *box, const std::string &label, const std::string &name)
 {
-    const std::string text = box->text().toStdString();
-    if (!IsNumeric(text)) throw InvalidInput(name);
-    const float radians = m().FormatDegreesBevel(ToSingle(text), label);
-    setBox(box, m().AngleLine);
-    return radians;
+    const std::optional<float> radians = readAngleBox(box, label, AngleReading::DegreesAndBevelShown);
+    if (!radians) throw InvalidInput(name);
+    return *radians;
+}
+
+float frmHip::readRise()
+{
+    const std::optional<float> rise = readDimensionBox(txtRise, "    RISE");
+    if (!rise) throw InvalidInput("RISE");
+    // The rise box shows its whole dimension line, the decimal feet after the feet and inches.
+    setBox(txtRise, m().DimensionLine);
+    return *rise;
 }
 
 void frmHip::Execute()
@@ -287,10 +280,7 @@ void frmHip::Execute()
     // Each value is checked as it is read: a roof that cannot be framed is refused at its box.
     const float S = readAngle(txtAngleS, " ANGLE S", "ANGLE S");
     CheckSlopeAngle(S, "ANGLE S");
-    const std::string riseText = txtRise->text().toStdString();
-    if (!IsNumeric(riseText)) throw InvalidInput("RISE");
-    const float RISE = mm.ParseFeetInches(ToSingle(riseText), "    RISE");
-    setBox(txtRise, mm.DimensionLine);
+    const float RISE = readRise();
     CheckRise(caseNumber, RISE);
     float SS = 0, E = 0;
     if (caseNumber == 2 || caseNumber == 4) {
@@ -306,30 +296,33 @@ void frmHip::Execute()
     // is refused before the window or the report show any part of it.
     const std::vector<HipSolution> run = PlanHipRun(caseNumber, S, SS, E, RISE);
     // The solutions go into the report whole or not at all: with too little room left for all
-    // of them the run stops here, as it would at a faulty input.
-    if (mm.ReportLineCount + HipSolutionReportLines(caseNumber) > ReportCapacity) throw ReportFull();
-
-    mm.HipC6Sum = 0;
-    lblD->setText(QStringLiteral("D ="));
-    lblC6->setText(QStringLiteral("C6 ="));
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        const HipSolution &s = run[i];
-        if (i > 0) {
-            // The box is modal: the previous solution stays in the window while it is up. The
-            // solutions come as D, DD, D', DD' in every case, as many as the case has.
-            if (i == 1) NextSolutionDD();
-            else if (i == 2) NextSolutionDPrime();
-            else NextSolutionDDPrime();
-            lblD->setText(qs(s.planCaption));
-            lblC6->setText(qs(s.c6Caption));
-        }
+    // of them the run stops here, its inputs written, as it would at a faulty input.
+    holdRun();
+    const float pairingBefore = std::exchange(mm.HipC6Sum, 0.0f);
+    std::vector<HipBoxes> solved;
+    for (const HipSolution &s : run) {
         if (s.resetsPairing) mm.HipC6Sum = 0;
         mm.ReportHeading = s.heading;
         mm.AddReportHeading();
-        lblTitle->setText(qs(s.heading));
         HipBoxes boxes;
         SolveHipConnection(mm, s.slopeSS ? SS : S, s.plan, RISE, boxes);
-        showSolution(boxes);
+        solved.push_back(boxes);
+    }
+    // The pairing is kept only once the solutions are in the report.
+    const float pairing = std::exchange(mm.HipC6Sum, pairingBefore);
+    commitRun();
+    mm.HipC6Sum = pairing;
+
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        // The box is modal: the previous solution stays in the window while it is up. The
+        // solutions come as D, DD, D', DD' in every case, as many as the case has.
+        if (i == 1) NextSolutionDD();
+        else if (i == 2) NextSolutionDPrime();
+        else if (i == 3) NextSolutionDDPrime();
+        lblD->setText(qs(run[i].planCaption));
+        lblC6->setText(qs(run[i].c6Caption));
+        lblTitle->setText(qs(run[i].heading));
+        showSolution(solved[i]);
     }
 }
 
@@ -388,6 +381,6 @@ void frmHip::ClearAll()
                            txtC2, txtC4, txtC6, txtC7, txtC7A, txtC8, txtSlope})
         box->clear();
     m().CaseNumber = 0;
-    m().ReportLineCount = 0;
+    m().StartReportOver();
     m().HipC6Sum = 0;
 }

@@ -23,7 +23,7 @@ public:
     static QVector<DrawingSpec> drawingTable();
     // The drawing window of one row of that table; the case-3 and sections windows add their
     // empty white label Label1 over the picture's lower right corner.
-    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &windowDesign);
+    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &drawing);
 
 private:
     void List1Click();
@@ -36,9 +36,10 @@ private:
     void showNextSolutionBox(const QString &planAngle);   // "DD", "D'" or "DD'"
     void buildFrame();
     void showHelpPage(void (frmHipHelp::*page)());
+    // The angle in radians, the box showing its angle line; refused when the box holds no number.
     float readAngle(QLineEdit *box, const std::string &label, const std::string &name);
+    float readRise();   // decimal feet
     void showSolution(const HipBoxes &boxes);
-    void setInputRowVisible(QLabel *label, QLineEdit *box, bool visible);
 
     QLabel *lblTitle = nullptr;
     QListWidget *List1 = nullptr;

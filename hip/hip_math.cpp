@@ -275,17 +275,6 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
     return run;
 }
 
-int HipSolutionReportLines(int caseNumber)
-{
-    switch (caseNumber) {
-    case 1: return 3 + 14;
-    case 2: return (3 + 11) + (3 + 14);
-    case 3: return (3 + 14) + (3 + 14);
-    case 4: return 2 * ((3 + 11) + (3 + 14));
-    default: return 0;
-    }
-}
-
 // ---- The solver -------------------------------------------------------------------------------
 
 void SolveHipConnection(Module1 &m, float A, float P, float rise, HipBoxes &boxes)
@@ -293,9 +282,8 @@ void SolveHipConnection(Module1 &m, float A, float P, float rise, HipBoxes &boxe
     const HipAngles v = ConnectionAngles(A, P, rise);
 
     // Whether this solution completes the inside valley angle, decided before anything is
-    // written, so that a full report or an unprintable length leaves the report as it was.
+    // written, so that an unprintable length leaves the report as it was.
     const PairStep step = PairSolution(m.CaseNumber, m.HipC6Sum, v.C6);
-    if (m.ReportLineCount + (step.complete ? 14 : 11) > ReportCapacity) throw ReportFull();
     checkSlopeFits(step, v);
 
     auto put = [&m](float angle, const char *label, std::string &box) {

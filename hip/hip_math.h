@@ -113,10 +113,6 @@ struct HipSolution {
 // Throws a HipRefusal (or the codec's ValueTooLarge).
 std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, float rise);
 
-// Report lines of the solutions of a case, each with its heading block: 17, 31, 34 or 62 (the
-// whole run adds the case heading block and the inputs: 22, 37, 40 or 69 lines).
-int HipSolutionReportLines(int caseNumber);
-
 // ---- The solver: boxes and report ---------------------------------------------------------
 
 // The texts the solver leaves for the window's result boxes.
@@ -124,9 +120,11 @@ struct HipBoxes {
     std::string D, R1, R2, R3, P1, P2, P3, C1, C2, C4, C6, C7, C7A, C8, Slope;
 };
 
-// One solution: appends its 11 lines (the first of a pair in cases 2 and 4) or 14 lines to the
-// report, fills `boxes` with the same angle and dimension lines, and pairs the solutions through
-// HipC6Sum by m.CaseNumber. Computes everything before it writes, so a refusal writes nothing.
+// One solution: appends its lines to the report, D to C6, then C7 or C7A, C8 and SLOPE when it
+// completes its pair; fills `boxes` with the same angle and dimension lines, and pairs the
+// solutions through HipC6Sum by m.CaseNumber. Computes everything before it writes, so a refusal
+// writes nothing. It writes line by line: a caller that must have the solution whole in the
+// report holds it in a report block.
 void SolveHipConnection(Module1 &m, float A, float P, float rise, HipBoxes &boxes);
 
 #endif

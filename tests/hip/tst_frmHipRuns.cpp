@@ -428,6 +428,7 @@ void HipRuns::fullReportKeepsItsLines()
     const QStringList before = shell.report();
     const QString slope = text(w, "txtSlope");
     const QString title = caption(w, "lblTitle");
+    const float pairing = shell.m.HipC6Sum;
 
     // Pressed again as it stands, the run stops at ANGLE S, which holds its angle line.
     click(w, "cmdExecute");
@@ -447,6 +448,7 @@ void HipRuns::fullReportKeepsItsLines()
     QCOMPARE(labelOf(after.last()), QStringLiteral(" ANGLE E"));
     QCOMPARE(text(w, "txtSlope"), slope);
     QCOMPARE(caption(w, "lblTitle"), title);
+    QCOMPARE(shell.m.HipC6Sum, pairing);
 
     // Four case-1 runs fit (88 lines); the fifth stops after its inputs.
     click(w, "cmdClear");

@@ -91,7 +91,7 @@ private slots:
     void case2PairsThroughC6Sum();
     void cases_data();
     void cases();
-    void mendedObtusePlanAngle();
+    void obtusePlanAngleInItsQuadrant();
     void acutePlanAnglesAreThePrincipalArctangent();
     void planAngleIdentities_data();
     void planAngleIdentities();
@@ -274,7 +274,7 @@ void HipMath::cases()
 
 // S 30, SS 45, E 40: c - d is negative, so D is obtuse. It is taken in its own quadrant, C6
 // opens past 90 degrees, and no box shows a negative angle or length.
-void HipMath::mendedObtusePlanAngle()
+void HipMath::obtusePlanAngleInItsQuadrant()
 {
     Module1 m;
     const Run run = runCase(m, 4, 30, 45, 40, 10);
@@ -489,21 +489,30 @@ void HipMath::refusals()
     }
 }
 
-// With too little room left the solver writes nothing: no line, no box, no pairing.
+// A solution held in a report block goes in whole or not at all: the 14 lines of a completed
+// solution do not fit after line 87, and fit exactly after line 86.
 void HipMath::fullReportWritesNothing()
 {
     Module1 m;
     m.CaseNumber = 1;
     m.ReportLineCount = 87;
+    m.ReportLines[87] = "kept";
     HipBoxes b;
-    b.R1 = "kept";
-    QVERIFY_THROWS_EXCEPTION(ReportFull, SolveHipConnection(m, deg(30), Case1PlanAngleD(), 10, b));
-    QCOMPARE(m.ReportLineCount, std::int16_t(87));
-    QCOMPARE(b.R1, std::string("kept"));
-    QCOMPARE(m.HipC6Sum, 0.0f);
-    m.ReportLineCount = 86;   // exactly 14 lines of room
+    m.OpenReportBlock();
     SolveHipConnection(m, deg(30), Case1PlanAngleD(), 10, b);
+    QCOMPARE(m.ReportLinesInUse(), 87 + 14);
+    QVERIFY_THROWS_EXCEPTION(ReportFull, m.CommitReportBlock());
+    QCOMPARE(m.ReportLineCount, std::int16_t(87));
+    QCOMPARE(m.ReportLines[87], std::string("kept"));
+    m.DropReportBlock();
+
+    m.ReportLineCount = 86;   // exactly 14 lines of room
+    m.HipC6Sum = 0;
+    m.OpenReportBlock();
+    SolveHipConnection(m, deg(30), Case1PlanAngleD(), 10, b);
+    m.CloseReportBlock();
     QCOMPARE(m.ReportLineCount, std::int16_t(100));
+    QCOMPARE(QString::fromStdString(m.ReportLines[99]).left(8), QStringLiteral("   SLOPE"));
 
     // The plain solver refuses a plan angle of 0 itself.
     QVERIFY_THROWS_EXCEPTION(HipRefusal, ConnectionAngles(deg(30), 0, 10));
