@@ -1,6 +1,8 @@
 // The oblique triangle window through its own boxes and buttons: which boxes a run reads, the
 // case it names, what it writes into the boxes and the report, the two-triangle flow, and the
 // messages for too few values and for parts that cannot close.
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "core/faults.h"
@@ -64,6 +66,39 @@ public:
     QStringList seen;
 };
 
+// The parts of the picture drawn alone, four times over, so a gap of a pixel is four pixels wide.
+const int PictureScale = 4;
+
+QImage drawnAlone(QSvgRenderer &renderer, const QStringList &ids)
+{
+    QImage image(renderer.defaultSize() * PictureScale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(PictureScale, PictureScale);
+    for (const QString &id : ids) renderer.render(&painter, id, renderer.boundsOnElement(id));
+    return image;
+}
+
+// How close, in pixels of the picture, the ink of one image comes to the ink of the other; at
+// most `limit` is looked for.
+double closestApproach(const QImage &one, const QImage &other, int limit)
+{
+    const int reach = limit * PictureScale;
+    const auto inked = [](const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)) > 64; };
+    int best = reach * reach;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            if (!inked(one, x, y)) continue;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int ox = x + dx, oy = y + dy;
+                    if (ox < 0 || oy < 0 || ox >= other.width() || oy >= other.height()) continue;
+                    if (dx * dx + dy * dy < best && inked(other, ox, oy)) best = dx * dx + dy * dy;
+                }
+        }
+    return std::sqrt(double(best)) / PictureScale;
+}
+
 }  // namespace
 
 class TestObliqueWindow : public QObject {
@@ -71,6 +106,7 @@ class TestObliqueWindow : public QObject {
 
 private slots:
     void design();
+    void pictureNotesClearOfLines();
     void runs_data();
     void runs();
     void captions_data();
@@ -98,6 +134,19 @@ void TestObliqueWindow::design()
     QCOMPARE(f.w->txtSideA->width(), f.w->txtArea->width());
     // Restored, the frame and the picture stand side by side in the window's 792 pixels.
     QVERIFY2(f.w->minimumSizeHint().width() <= 792, qPrintable(QString::number(f.w->minimumSizeHint().width())));
+}
+
+void TestObliqueWindow::pictureNotesClearOfLines()
+{
+    // Every letter and note stands at least 4 pixels off every line, the dashed one included, so
+    // none reads as struck through on screen or on paper.
+    QSvgRenderer renderer(QStringLiteral(":/drawings/oblique.svg"));
+    QVERIFY(renderer.isValid());
+    for (const char *id : {"lines", "key", "notes"}) QVERIFY2(renderer.elementExists(id), id);
+    const QImage lines = drawnAlone(renderer, {"lines"});
+    const QImage notes = drawnAlone(renderer, {"key", "notes"});
+    const double gap = closestApproach(notes, lines, 4);
+    QVERIFY2(gap >= 4, qPrintable(QString("a note comes within %1 pixels of a line").arg(gap)));
 }
 
 void TestObliqueWindow::runs_data()
