@@ -158,6 +158,8 @@ void frmOblique::Run()
     std::int16_t InputCase = 0;
     int count = 0;
     int sides = 0;
+    int angles = 0;
+    float typedDegrees[2] = {};   // the angles of a SAA or ASA case, as typed
     Read read{};
     TriangleParts t;
     for (int i = 0; i < 6; ++i) {
@@ -170,6 +172,8 @@ void frmOblique::Run()
             inputs[i]->setText(q(m().FeetInchesText));
             ++sides;
         } else {
+            if (angles < 2) typedDegrees[angles] = valueOf(inputs[i]);
+            ++angles;
             t.*p.part = m().FormatDegrees(valueOf(inputs[i]), p.label);
             inputs[i]->setText(q(m().DegreesText));
         }
@@ -184,6 +188,10 @@ void frmOblique::Run()
     }
 
     lblTitle->setText(caseCaption(InputCase));
+    if (angles == 2 && !AnglesLeaveRoomForThird(typedDegrees[0], typedDegrees[1])) {
+        ShowNoTriangle();
+        return;
+    }
     const ObliqueSolution solution = SolveObliqueTriangle(InputCase, t);
     switch (solution.outcome) {
     case ObliqueOutcome::NoTriangle:

@@ -1,10 +1,13 @@
 #include "geometry/oblique_math.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "core/faults.h"
 #include "core/module1.h"
+#include "core/number_text.h"
 #include "core/numeric.h"
 
 namespace {
@@ -144,6 +147,10 @@ bool solveSSA(const SsaRow &row, TriangleParts &t, TriangleParts &second)
     return isTriangle(second);
 }
 
+// Past this sine the arcsine loses the angle: near a right angle the sine hardly moves, so the
+// rounding of the computed side to single shows up a hundred times larger in the angle.
+constexpr double SteepSine = 0.999;
+
 void solveSAS(const SasRow &row, TriangleParts &t)
 {
     const float X = t.*row.X, p = t.*row.p, q = t.*row.q;
@@ -153,10 +160,22 @@ void solveSAS(const SasRow &row, TriangleParts &t)
     // beyond it Y is obtuse, and the arcsine would give its supplement; at the corner it is right,
     // and a sine rounded just past 1 would refuse a sound triangle.
     const double foot = q - p * cosine(X);
-    if (foot > 0 && 1 - S * S > 0)
+    const double exactY = std::atan2(p * sine(X), foot);
+    if (foot <= 0 || 1 - S * S <= 0) {
+        t.*row.Y = Single(exactY);
+    } else if (S <= SteepSine) {
         t.*row.Y = arcsine(S);
-    else
-        t.*row.Y = Single(std::atan2(p * sine(X), foot));
+    } else {
+        // Y within a few degrees of square: the third angle from its own sine, and Y what is left
+        // of the half turn. Only when X is a sliver are both near square (Z maybe just obtuse);
+        // then both come from where the altitudes fall.
+        const double SZ = Divide(q * sine(X), t.*row.x);
+        const double footZ = p - q * cosine(X);
+        const float Z = footZ > 0 && SZ <= SteepSine ? arcsine(SZ) : Single(Pi - (exactY + X));
+        t.*row.Y = Single(Pi - (static_cast<double>(Z) + X));
+        t.*row.Z = Z;
+        return;
+    }
     t.*row.Z = Single(Pi - (static_cast<double>(t.*row.Y) + X));
 }
 
@@ -178,6 +197,17 @@ void solveSAA(std::int16_t inputCase, TriangleParts &t)
     const float side = t.*sides[k], opposite = t.*angles[k];
     for (int i = 0; i < 3; ++i)
         if (i != k) t.*sides[i] = Single(Divide(side * sine(t.*angles[i]), sine(opposite)));
+}
+
+// An angle as its box shows it once read: the seven digits of its number text, as a double, so
+// that 0.1 and 179.9 add up to 180 and not to the 179.999994 of their singles.
+double shownDegrees(float degrees)
+{
+    const std::string text = NumberText(degrees);
+    const char *first = text.data() + (text.front() == ' ' ? 1 : 0);
+    double value = 0;
+    std::from_chars(first, text.data() + text.size(), value);
+    return value;
 }
 
 const CaseRow *caseRow(std::int16_t inputCase)
@@ -238,6 +268,14 @@ ObliqueSolution SolveObliqueTriangle(std::int16_t inputCase, const TriangleParts
     solution.outcome = second ? ObliqueOutcome::SecondSolution : ObliqueOutcome::Solved;
     if (!second) solution.second = TriangleParts{};
     return solution;
+}
+
+bool AnglesLeaveRoomForThird(float firstDegrees, float secondDegrees)
+{
+    // A billionth of a degree covers the rounding of the double sum of two seven-digit decimals,
+    // and no angle a detailer types is that small.
+    const double HalfTurn = 180;
+    return shownDegrees(firstDegrees) + shownDegrees(secondDegrees) < HalfTurn - 1e-9;
 }
 
 float ObliqueTriangleArea(float a, float b, float c)

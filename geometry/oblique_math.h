@@ -46,6 +46,12 @@ bool IsObliqueCase(std::int16_t inputCase);
 // sides that do not enclose an area) are NoTriangle, never a zero or negative part.
 ObliqueSolution SolveObliqueTriangle(std::int16_t inputCase, const TriangleParts &known);
 
+// Two angles typed in degrees leave room for a third only when they add up to less than 180.
+// The sum is taken on the degrees as their boxes show them, not on their single radians: 138 and
+// 42 make a half turn on the nose, while their radians fall a hair short of pi and would leave a
+// sliver of a third angle and sides of hundreds of millions of feet.
+bool AnglesLeaveRoomForThird(float firstDegrees, float secondDegrees);
+
 // Heron's formula in square feet, to 2 decimal places (an exact half to the even digit).
 // Throws NegativeSquareRoot when the sides do not close, ArithmeticFault on overflow.
 float ObliqueTriangleArea(float a, float b, float c);

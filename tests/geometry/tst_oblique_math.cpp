@@ -73,6 +73,8 @@ private slots:
     void arithmeticFault_data();
     void arithmeticFault();
     void rightAngleIsExact();
+    void roomForThird_data();
+    void roomForThird();
     void area_data();
     void area();
     void areaOfOpenSides();
@@ -119,6 +121,24 @@ void TestObliqueMath::solves_data()
     QTest::newRow("SAS obtuse b 10 A 30 c 3")
         << 13 << parts(0, 10, 3, 30, 0, 0) << ObliqueOutcome::Solved
         << parts(7.552382, 10, 3, 30, 138.544147, 11.455853) << none;
+    // Within a few degrees of square the angle opposite the first side is what the third angle
+    // leaves: its own arcsine would be 0.013 degree out (true A 89.999697 and 89.999851 degrees).
+    const double a491007 = 49 + 10.4375 / 12, c130605 = 13 + 6.3125 / 12;   // 49'- 10 7/16, 13'- 6 5/16
+    const double a80814 = 8 + 8.875 / 12, c80407 = 8 + 4.4375 / 12;         // 8'- 8 7/8, 8'- 4 7/16
+    QTest::newRow("SAS a 4910.07 B 74.263 c 1306.05")
+        << 15 << parts(a491007, 0, c130605, 0, 74.263, 0) << ObliqueOutcome::Solved
+        << parts(a491007, 48.000512, c130605, 89.999697, 74.263, 15.737303) << none;
+    QTest::newRow("SAS a 808.14 B 16.727 c 804.07")
+        << 15 << parts(a80814, 0, c80407, 0, 16.727, 0) << ObliqueOutcome::Solved
+        << parts(a80814, 2.515356, c80407, 89.999851, 16.727, 73.273149) << none;
+    // A sliver of an angle between two all but equal sides: both others near square, the third
+    // angle's sine no better a guide than the first's, and the second one just past square.
+    QTest::newRow("SAS a 10 B 1 c 10 both near square")
+        << 15 << parts(10, 0, 10, 0, 1, 0) << ObliqueOutcome::Solved << parts(10, 0.174531, 10, 89.5, 1, 89.5)
+        << none;
+    QTest::newRow("SAS a 10 B 0.2 c 10.0001 C just past square")
+        << 15 << parts(10, 0, 10.0001, 0, 0.2, 0) << ObliqueOutcome::Solved
+        << parts(10, 0.034907, 10.0001, 89.735638, 0.2, 90.064362) << none;
     // A right angle opposite the first side, where the sine rounds just past 1.
     QTest::newRow("SAS right a 5 C 53.13 b 3")
         << 20 << parts(5, 3, 0, 0, 0, 53.13) << ObliqueOutcome::Solved
@@ -196,6 +216,34 @@ void TestObliqueMath::rightAngleIsExact()
     QCOMPARE(s.first.a, 5.0f);
     QCOMPARE(s.first.b, 10.0f);
     QCOMPARE(s.first.A, DegreesToRadians(30));
+}
+
+void TestObliqueMath::roomForThird_data()
+{
+    QTest::addColumn<float>("first");
+    QTest::addColumn<float>("second");
+    QTest::addColumn<bool>("room");
+
+    // Sums of 180 as typed, though the singles of the typed figures fall short of it or pass it.
+    QTest::newRow("138 + 42") << 138.0f << 42.0f << false;
+    QTest::newRow(".1 + 179.9") << 0.1f << 179.9f << false;
+    QTest::newRow("90.00001 + 89.99999") << 90.00001f << 89.99999f << false;
+    QTest::newRow("179.9999 + .0001") << 179.9999f << 0.0001f << false;
+    QTest::newRow("100 + 90") << 100.0f << 90.0f << false;
+    // Just under a half turn there is a third angle, however thin.
+    QTest::newRow("138 + 41.999") << 138.0f << 41.999f << true;
+    QTest::newRow("138 + 41.99999") << 138.0f << 41.99999f << true;
+    QTest::newRow("179.9999 + .00009") << 179.9999f << 0.00009f << true;
+    QTest::newRow("30 + 60") << 30.0f << 60.0f << true;
+}
+
+void TestObliqueMath::roomForThird()
+{
+    QFETCH(float, first);
+    QFETCH(float, second);
+    QFETCH(bool, room);
+    QCOMPARE(AnglesLeaveRoomForThird(first, second), room);
+    QCOMPARE(AnglesLeaveRoomForThird(second, first), room);
 }
 
 void TestObliqueMath::area_data()

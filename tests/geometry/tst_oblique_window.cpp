@@ -1,6 +1,8 @@
 // The oblique triangle window through its own boxes and buttons: which boxes a run reads, the
 // case it names, what it writes into the boxes and the report, the two-triangle flow, and the
 // messages for too few values and for parts that cannot close.
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "core/faults.h"
@@ -64,6 +66,39 @@ public:
     QStringList seen;
 };
 
+// The parts of the picture drawn alone, four times over, so a gap of a pixel is four pixels wide.
+const int PictureScale = 4;
+
+QImage drawnAlone(QSvgRenderer &renderer, const QStringList &ids)
+{
+    QImage image(renderer.defaultSize() * PictureScale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(PictureScale, PictureScale);
+    for (const QString &id : ids) renderer.render(&painter, id, renderer.boundsOnElement(id));
+    return image;
+}
+
+// How close, in pixels of the picture, the ink of one image comes to the ink of the other; at
+// most `limit` is looked for.
+double closestApproach(const QImage &one, const QImage &other, int limit)
+{
+    const int reach = limit * PictureScale;
+    const auto inked = [](const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)) > 64; };
+    int best = reach * reach;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            if (!inked(one, x, y)) continue;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int ox = x + dx, oy = y + dy;
+                    if (ox < 0 || oy < 0 || ox >= other.width() || oy >= other.height()) continue;
+                    if (dx * dx + dy * dy < best && inked(other, ox, oy)) best = dx * dx + dy * dy;
+                }
+        }
+    return std::sqrt(double(best)) / PictureScale;
+}
+
 }  // namespace
 
 class TestObliqueWindow : public QObject {
@@ -71,6 +106,7 @@ class TestObliqueWindow : public QObject {
 
 private slots:
     void design();
+    void pictureNotesClearOfLines();
     void runs_data();
     void runs();
     void captions_data();
@@ -98,6 +134,19 @@ void TestObliqueWindow::design()
     QCOMPARE(f.w->txtSideA->width(), f.w->txtArea->width());
     // Restored, the frame and the picture stand side by side in the window's 792 pixels.
     QVERIFY2(f.w->minimumSizeHint().width() <= 792, qPrintable(QString::number(f.w->minimumSizeHint().width())));
+}
+
+void TestObliqueWindow::pictureNotesClearOfLines()
+{
+    // Every letter and note stands at least 4 pixels off every line, the dashed one included, so
+    // none reads as struck through on screen or on paper.
+    QSvgRenderer renderer(QStringLiteral(":/drawings/oblique.svg"));
+    QVERIFY(renderer.isValid());
+    for (const char *id : {"lines", "key", "notes"}) QVERIFY2(renderer.elementExists(id), id);
+    const QImage lines = drawnAlone(renderer, {"lines"});
+    const QImage notes = drawnAlone(renderer, {"key", "notes"});
+    const double gap = closestApproach(notes, lines, 4);
+    QVERIFY2(gap >= 4, qPrintable(QString("a note comes within %1 pixels of a line").arg(gap)));
 }
 
 void TestObliqueWindow::runs_data()
@@ -209,11 +258,81 @@ void TestObliqueWindow::runs_data()
                        dim(" SIDE c", " 4'- 0", " 3.999995"), "ANGLE A = 90.0001", "ANGLE B = 36.8699",
                        "   AREA = 6 SQ.FT."}
         << QStringList{};
+    // Mended: an angle within a few degrees of square opposite the first side comes from the third
+    // angle's sine, not from its own, whose arcsine turns the side's last digit into 0.013 degree.
+    const QString a500 = dim(" SIDE a", " 5'- 0", " 5"), b300 = dim(" SIDE b", " 3'- 0", " 3");
+    QTest::newRow("SAS a 4910.07 B 74.263 c 1306.05 A all but square")
+        << QStringList{"4910.07", "", "1306.05", "", "74.263"} << "SAS = a, B, c Known."
+        << QStringList{" 49'- 10 7/16", " 48'- 0", " 13'- 6 5/16", " 89.99969", " 74.263", " 15.7373",
+                       " 324.63 SQ.FT."}
+        << QStringList{dim(" SIDE a", " 49'- 10 7/16", " 49.86979"), dim(" SIDE c", " 13'- 6 5/16", " 13.52604"),
+                       "ANGLE B = 74.263", dim(" SIDE b", " 48'- 0", " 48.00051"), "ANGLE A = 89.99969",
+                       "ANGLE C = 15.7373", "   AREA = 324.63 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("SAS a 808.14 B 16.727 c 804.07 A all but square")
+        << QStringList{"808.14", "", "804.07", "", "16.727"} << "SAS = a, B, c Known."
+        << QStringList{" 8'- 8 7/8", " 2'- 6 3/16", " 8'- 4 7/16", " 89.99984", " 16.727", " 73.27316",
+                       " 10.53 SQ.FT."}
+        << QStringList{dim(" SIDE a", " 8'- 8 7/8", " 8.739583"), dim(" SIDE c", " 8'- 4 7/16", " 8.369792"),
+                       "ANGLE B = 16.727", dim(" SIDE b", " 2'- 6 3/16", " 2.515356"), "ANGLE A = 89.99984",
+                       "ANGLE C = 73.27316", "   AREA = 10.53 SQ.FT."}
+        << QStringList{};
+    // Either side of the right angle above: half a degree short of square and half a degree past.
+    QTest::newRow("SAS a 500 C 53.63 b 300 A half a degree short")
+        << QStringList{"500", "300", "", "", "", "53.63"} << "SAS = a, C, b Known."
+        << QStringList{" 5'- 0", " 3'- 0", " 4'- 0 5/16", " 89.50172", " 36.86827", " 53.63", " 6.04 SQ.FT."}
+        << QStringList{a500, b300, "ANGLE C = 53.63", dim(" SIDE c", " 4'- 0 5/16", " 4.026174"),
+                       "ANGLE A = 89.50172", "ANGLE B = 36.86827", "   AREA = 6.04 SQ.FT."}
+        << QStringList{};
+    QTest::newRow("SAS a 500 C 52.63 b 300 A half a degree past")
+        << QStringList{"500", "300", "", "", "", "52.63"} << "SAS = a, C, b Known."
+        << QStringList{" 5'- 0", " 3'- 0", " 3'- 11 11/16", " 90.50175", " 36.86825", " 52.63", " 5.96 SQ.FT."}
+        << QStringList{a500, b300, "ANGLE C = 52.63", dim(" SIDE c", " 3'- 11 11/16", " 3.973815"),
+                       "ANGLE A = 90.50175", "ANGLE B = 36.86825", "   AREA = 5.96 SQ.FT."}
+        << QStringList{};
+    // Three degrees short of square the sine is still a good guide: the arcsine's own figures.
+    QTest::newRow("SAS a 500 C 56.13 b 300 A three degrees short")
+        << QStringList{"500", "300", "", "", "", "56.13"} << "SAS = a, C, b Known."
+        << QStringList{" 5'- 0", " 3'- 0", " 4'- 1 7/8", " 87.05682", " 36.81319", " 56.13", " 6.23 SQ.FT."}
+        << QStringList{a500, b300, "ANGLE C = 56.13", dim(" SIDE c", " 4'- 1 7/8", " 4.157004"),
+                       "ANGLE A = 87.05682", "ANGLE B = 36.81319", "   AREA = 6.23 SQ.FT."}
+        << QStringList{};
     // Mended: parts that pass the square roots but describe no triangle.
     QTest::newRow("angles adding to 180")
         << QStringList{"1000", "", "", "90", "90"} << "NO TRIANGLE !"
         << QStringList{" 10'- 0", "", "", " 90", " 90", "", ""}
         << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 90", "ANGLE B = 90"} << QStringList{NoTriangle};
+    // Mended: the sum is taken in the degrees typed, where 138 and 42 are 180 on the nose, whatever
+    // their radians round to; with the known side beside both angles and opposite either one.
+    const QString a2808 = dim(" SIDE a", " 28'- 8 7/8", " 28.73958"),
+                  b2808 = dim(" SIDE b", " 28'- 8 7/8", " 28.73958"),
+                  c2808 = dim(" SIDE c", " 28'- 8 7/8", " 28.73958");
+    QTest::newRow("ASA b 2808.14 A 138 C 42")
+        << QStringList{"", "2808.14", "", "138", "", "42"} << "NO TRIANGLE !"
+        << QStringList{"", " 28'- 8 7/8", "", " 138", "", " 42", ""}
+        << QStringList{b2808, "ANGLE A = 138", "ANGLE C = 42"} << QStringList{NoTriangle};
+    QTest::newRow("SAA a 2808.14 A 138 C 42")
+        << QStringList{"2808.14", "", "", "138", "", "42"} << "NO TRIANGLE !"
+        << QStringList{" 28'- 8 7/8", "", "", " 138", "", " 42", ""}
+        << QStringList{a2808, "ANGLE A = 138", "ANGLE C = 42"} << QStringList{NoTriangle};
+    QTest::newRow("SAA c 2808.14 A 138 C 42")
+        << QStringList{"", "", "2808.14", "138", "", "42"} << "NO TRIANGLE !"
+        << QStringList{"", "", " 28'- 8 7/8", " 138", "", " 42", ""}
+        << QStringList{c2808, "ANGLE A = 138", "ANGLE C = 42"} << QStringList{NoTriangle};
+    QTest::newRow("SAA a 1000 A .1 B 179.9")
+        << QStringList{"1000", "", "", ".1", "179.9"} << "NO TRIANGLE !"
+        << QStringList{" 10'- 0", "", "", " .1", " 179.9", "", ""}
+        << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = .1", "ANGLE B = 179.9"}
+        << QStringList{NoTriangle};
+    // A thousandth of a degree short of 180 is a triangle, a sliver a million feet long.
+    QTest::newRow("ASA b 2808.14 A 138 C 41.999 solved")
+        << QStringList{"", "2808.14", "", "138", "", "41.999"} << "ASA = A, b, C Known."
+        << QStringList{" 1099142'- 3", " 28'- 8 7/8", " 1099121'- 0", " 138", " .001002444", " 41.999",
+                       " 1.06423E+07 SQ.FT."}
+        << QStringList{b2808, "ANGLE A = 138", "ANGLE C = 41.999", dim(" SIDE a", " 1099142'- 3", " 1099142"),
+                       dim(" SIDE c", " 1099121'- 0", " 1099121"), "ANGLE B = .001002444",
+                       "   AREA = 1.06423E+07 SQ.FT."}
+        << QStringList{};
     QTest::newRow("obtuse A facing the shorter side")
         << QStringList{"500", "1000", "", "120"} << "NO TRIANGLE !"
         << QStringList{" 5'- 0", " 10'- 0", "", " 120", "", "", ""}
