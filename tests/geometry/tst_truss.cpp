@@ -7,7 +7,7 @@
 #include "geometry/frmTruss.h"
 #include "geometry/register.h"
 #include "shell/drawn_text.h"
-#include "tests/geometry/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 // The truss camber window through its real boxes and buttons: the box texts, the lines drawn on
