@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <cstdint>
+#include <optional>
 
 #include "core/faults.h"
 #include "core/number_text.h"
