@@ -15,14 +15,9 @@ class QFrame;
 // What the geometry windows do alike with their boxes.
 namespace geo {
 
-// A box counts as filled when its text is a number; it is then read as a single.
-bool holdsNumber(const QLineEdit *box);
-float valueOf(const QLineEdit *box);
-QString q(const std::string &text);
-
-// A length result: its report line (label + " =" + dimension line), then its feet-inch text
-// into the box.
-void showLength(Module1 &m, QLineEdit *box, float feet, const char *label);
+// A length result: its report line (label + " =" + dimension line); returns its feet-inch text,
+// for the window to put in the result's box.
+const std::string &reportLength(Module1 &m, float feet, const char *label);
 
 // The boxes of a frame that stands beside a picture in the restored window (792 pixels wide,
 // `margin` pixels around and between the two; the frame's grid has 4-pixel margins and spacing):
@@ -30,6 +25,13 @@ void showLength(Module1 &m, QLineEdit *box, float feet, const char *label);
 // in the box font, so a figure is never cut off at the box's edge.
 void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pictureWidth, int margin,
                            const QFont &boxFont, const QString &widest);
+
+// Only until the oblique triangle window reads and fills its boxes through CalculatorWindow
+// (holdsNumber, valueOf, setBox) and qs: remove these four then.
+bool holdsNumber(const QLineEdit *box);
+float valueOf(const QLineEdit *box);
+QString q(const std::string &text);
+void showLength(Module1 &m, QLineEdit *box, float feet, const char *label);
 
 }  // namespace geo
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <cstdint>
+#include <optional>
 
 #include "core/faults.h"
 #include "core/number_text.h"
@@ -11,13 +12,13 @@
 #include "geometry/circular_math.h"
 #include "shell/look.h"
 
-using namespace geo;
+using geo::reportLength;
 
 namespace {
 
-CalculatorSpec circularSpec()
+WindowDesign circularDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmCircular");
     windowDesign.caption = QStringLiteral("   CIRCULAR SEGMENTS");
     return windowDesign;
@@ -42,10 +43,10 @@ const Measure AngleRadiusArc[] = {Measure::Angle, Measure::Radius, Measure::Arc}
 
 }  // namespace
 
-frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circularSpec())
+frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circularDesign())
 {
     const QFont boxFont = Look::courierBold(14.25);
-    const QVector<RowSpec> rows = {
+    const QVector<RowDesign> rows = {
         {QStringLiteral("lblAngle"), QStringLiteral("ANGLE ="), QStringLiteral("txtAngle"), boxFont},
         {QStringLiteral("lblRadius"), QStringLiteral("RADIUS ="), QStringLiteral("txtRadius"), boxFont},
         {QStringLiteral("lblChord"), QStringLiteral("CHORD ="), QStringLiteral("txtChord"), boxFont},
@@ -114,41 +115,38 @@ void frmCircular::Execute()
     // Each box that holds a number is read, reported and rewritten in the program's own form,
     // and the kept segment takes it at once.
     std::int16_t InputCase = 0;
-    float degrees = 0;
+    // The full circle is told by the degrees as typed, before the box shows them rounded.
+    const float degrees = holdsNumber(txtAngle) ? valueOf(txtAngle) : 0;
     float theta = 0;
-    float arc = 0;
-    bool arcRead = false;
-    if (holdsNumber(txtAngle)) {
+    std::optional<float> arc;
+    if (const std::optional<float> angle = readAngleBox(txtAngle, " ANGLE", AngleReading::Degrees)) {
         InputCase = AngleWeight;
-        degrees = valueOf(txtAngle);
-        theta = m().FormatDegrees(degrees, " ANGLE");
-        txtAngle->setText(q(m().DegreesText));
+        theta = *angle;
     }
-    if (holdsNumber(txtRadius)) {
+    if (const std::optional<float> radius = readDimensionBox(txtRadius, "RADIUS")) {
         InputCase += RadiusWeight;
-        k.SegmentRadius = m().ParseFeetInches(valueOf(txtRadius), "RADIUS");
-        txtRadius->setText(q(m().FeetInchesText));
+        k.SegmentRadius = *radius;
     }
     if (degrees == 360.0f && InputCase == AngleWeight + RadiusWeight) {
         ShowFullCircle(k.SegmentRadius);
         return;
     }
-    if (InputCase != AngleWeight + RadiusWeight && holdsNumber(txtChord)) {
-        InputCase += ChordWeight;
-        k.SegmentChord = m().ParseFeetInches(valueOf(txtChord), " CHORD");
-        txtChord->setText(q(m().FeetInchesText));
+    if (InputCase != AngleWeight + RadiusWeight) {
+        if (const std::optional<float> chord = readDimensionBox(txtChord, " CHORD")) {
+            InputCase += ChordWeight;
+            k.SegmentChord = *chord;
+        }
     }
     const bool oneOrNone = InputCase == AngleWeight || InputCase == RadiusWeight || InputCase == ChordWeight;
-    if (oneOrNone && holdsNumber(txtArc)) {
-        InputCase += ArcWeight;
-        arc = m().ParseFeetInches(valueOf(txtArc), "   ARC");
-        arcRead = true;
-        txtArc->setText(q(m().FeetInchesText));
+    if (oneOrNone) {
+        arc = readDimensionBox(txtArc, "   ARC");
+        if (arc) InputCase += ArcWeight;
     }
-    if (oneOrNone && !arcRead && holdsNumber(txtRise)) {
-        InputCase += RiseWeight;
-        k.SegmentRise = m().ParseFeetInches(valueOf(txtRise), "  RISE");
-        txtRise->setText(q(m().FeetInchesText));
+    if (oneOrNone && !arc) {
+        if (const std::optional<float> rise = readDimensionBox(txtRise, "  RISE")) {
+            InputCase += RiseWeight;
+            k.SegmentRise = *rise;
+        }
     }
 
     // Every result is worked out before the first is written, so a refusal leaves no half answer.
@@ -169,12 +167,12 @@ void frmCircular::Execute()
         outputs = AngleArcRise;
         break;
     case AngleWeight + ArcWeight:
-        s = SegmentFromAngleArc(theta, arc);
+        s = SegmentFromAngleArc(theta, *arc);
         outputs = RadiusChordRise;
         break;
     case RadiusWeight + ArcWeight:   // also the angle and the rise, which give no segment
-        if (arcRead) {
-            s = SegmentFromRadiusArc(R, arc);
+        if (arc) {
+            s = SegmentFromRadiusArc(R, *arc);
             outputs = AngleChordRise;
         }
         break;
@@ -203,12 +201,12 @@ void frmCircular::Execute()
         switch (outputs[i]) {
         case Measure::Angle:
             m().FormatAngleBevel(s.angle, " ANGLE");
-            txtAngle->setText(q(m().DegreesText));
+            setBox(txtAngle, m().DegreesText);
             break;
-        case Measure::Radius: showLength(m(), txtRadius, s.radius, "RADIUS"); break;
-        case Measure::Chord: showLength(m(), txtChord, s.chord, " CHORD"); break;
-        case Measure::Arc: showLength(m(), txtArc, s.arc, "   ARC"); break;
-        case Measure::Rise: showLength(m(), txtRise, s.rise, "  RISE"); break;
+        case Measure::Radius: setBox(txtRadius, reportLength(m(), s.radius, "RADIUS")); break;
+        case Measure::Chord: setBox(txtChord, reportLength(m(), s.chord, " CHORD")); break;
+        case Measure::Arc: setBox(txtArc, reportLength(m(), s.arc, "   ARC")); break;
+        case Measure::Rise: setBox(txtRise, reportLength(m(), s.rise, "  RISE")); break;
         }
     }
 }
@@ -223,12 +221,12 @@ void frmCircular::ShowFullCircle(float radius)
     k.AfterFullCircle = true;
     lblChord->setText(QStringLiteral("CIRCUM ="));
     lblArc->setText(QStringLiteral("AREA ="));
-    showLength(m(), txtChord, circle.circumference, "CIRCUM");
+    setBox(txtChord, reportLength(m(), circle.circumference, "CIRCUM"));
     // An area is no length: its line gives square feet the way the box does, under a label
     // padded like the others.
     const std::string area = NumberText(circle.area) + " SQ.FT.";
     m().AppendReportLine("  AREA =" + area);
-    txtArc->setText(q(area));
+    setBox(txtArc, area);
 }
 
 void frmCircular::SolveXY()
@@ -236,20 +234,16 @@ void frmCircular::SolveXY()
     CircularSegmentKept &k = kept();
     if (k.AfterFullCircle)
         throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
-    if (holdsNumber(txtX)) {
-        const float x = m().ParseFeetInches(valueOf(txtX), "     X");
-        txtX->setText(q(m().FeetInchesText));
-        if (Single(k.SegmentChord / 2.0) > x) {
-            showLength(m(), txtY, ArcHeightAt(x, k.SegmentRadius, k.SegmentRise), "     Y");
+    if (const std::optional<float> x = readDimensionBox(txtX, "     X")) {
+        if (Single(k.SegmentChord / 2.0) > *x) {
+            setBox(txtY, reportLength(m(), ArcHeightAt(*x, k.SegmentRadius, k.SegmentRise), "     Y"));
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("X cannot be >= Chord/2."),
                         QStringLiteral(" X >= CHORD/2 !"));
         }
-    } else if (holdsNumber(txtY)) {
-        const float y = m().ParseFeetInches(valueOf(txtY), "     Y");
-        txtY->setText(q(m().FeetInchesText));
-        if (y < k.SegmentRise) {
-            showLength(m(), txtX, ArcDistanceAt(y, k.SegmentRadius, k.SegmentRise), "     X");
+    } else if (const std::optional<float> y = readDimensionBox(txtY, "     Y")) {
+        if (*y < k.SegmentRise) {
+            setBox(txtX, reportLength(m(), ArcDistanceAt(*y, k.SegmentRadius, k.SegmentRise), "     X"));
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));
         }

@@ -5,9 +5,9 @@
 
 namespace {
 
-CalculatorSpec frustumSpec()
+WindowDesign frustumDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmFrustrum");
     windowDesign.caption = QStringLiteral("  FRUSTRUM OF A CONE");
     windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
@@ -20,7 +20,7 @@ CalculatorSpec frustumSpec()
 
 }  // namespace
 
-frmFrustrum::frmFrustrum(AppContext &context) : CalculatorWindow(context, frustumSpec())
+frmFrustrum::frmFrustrum(AppContext &context) : CalculatorWindow(context, frustumDesign())
 {
     auto *outer = new QVBoxLayout(body());
     outer->setContentsMargins(16, 16, 16, 16);

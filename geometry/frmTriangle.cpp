@@ -3,20 +3,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <cstdint>
+#include <optional>
 
-#include "core/faults.h"
 #include "core/number_text.h"
 #include "geometry/boxes.h"
 #include "geometry/triangle_math.h"
 #include "shell/look.h"
 
-using namespace geo;
+using geo::reportLength;
 
 namespace {
 
-CalculatorSpec triangleSpec()
+WindowDesign triangleDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmTriangle");
     windowDesign.caption = QStringLiteral("   RIGHT TRIANGLE");
     return windowDesign;
@@ -32,10 +32,10 @@ bool oneLength(std::int16_t inputCase)
 
 }  // namespace
 
-frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triangleSpec())
+frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triangleDesign())
 {
     const QFont boxFont = Look::courierBold(14.25);
-    const QVector<RowSpec> rows = {
+    const QVector<RowDesign> rows = {
         {QStringLiteral("lblRise"), QStringLiteral("RISE ="), QStringLiteral("txtRise"), boxFont},
         {QStringLiteral("lblBase"), QStringLiteral("BASE = "), QStringLiteral("txtBase"), boxFont},
         {QStringLiteral("lblSlope"), QStringLiteral("SLOPE ="), QStringLiteral("txtSlope"), boxFont},
@@ -65,7 +65,7 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
         *boxes[i] = made.at(i).box;
     }
     // The longest bevel text must show whole.
-    fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont, QStringLiteral(" * 11 15/16\" to 12\""));
+    geo::fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont, QStringLiteral(" * 11 15/16\" to 12\""));
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdBevel = makeButton(QStringLiteral("cmdBevel"), QStringLiteral("&SAME BEVEL"), frame);
@@ -94,7 +94,8 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
     outer->addStretch(1);
 
     setDefaultButton(cmdExecute);
-    onClick(cmdExecute, [this] { Execute(); });
+    // Two empty lines close every run, solved or refused; a refusal is told first.
+    onClick(cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }});
     onClick(cmdBevel, [this] { SameBevel(); });
     onClick(cmdClear, [this] { ClearAll(); });
 }
@@ -103,15 +104,7 @@ void frmTriangle::Execute()
 {
     m().ReportHeading = "RIGHT TRIANGLE";
     m().AddReportHeading();
-    try {
-        Solve();
-    } catch (const ReportFull &) {
-        throw;
-    } catch (const CalcFault &fault) {
-        // A refused run is told at once and still closed off in the report like any other.
-        showMessage(fault.icon(), q(fault.prompt()), q(fault.title()));
-    }
-    // Two empty lines close every run, solved or not.
+    Solve();
     m().AppendBlankReportLines(2);
 }
 
@@ -119,21 +112,20 @@ void frmTriangle::Solve()
 {
     std::int16_t InputCase = 0;
     RightTriangle known;
-    if (holdsNumber(txtRise)) {
+    if (const std::optional<float> rise = readDimensionBox(txtRise, " RISE")) {
         InputCase = RiseWeight;
-        known.rise = m().ParseFeetInches(valueOf(txtRise), " RISE");
-        txtRise->setText(q(m().FeetInchesText));
+        known.rise = *rise;
     }
-    if (holdsNumber(txtBase)) {
+    if (const std::optional<float> base = readDimensionBox(txtBase, " BASE")) {
         InputCase += BaseWeight;
-        known.base = m().ParseFeetInches(valueOf(txtBase), " BASE");
-        txtBase->setText(q(m().FeetInchesText));
+        known.base = *base;
     }
     // Rise and base make the triangle: the slope box is not read then, only written.
-    if (InputCase != RiseAndBase && holdsNumber(txtSlope)) {
-        InputCase += SlopeWeight;
-        known.slope = m().ParseFeetInches(valueOf(txtSlope), "SLOPE");
-        txtSlope->setText(q(m().FeetInchesText));
+    if (InputCase != RiseAndBase) {
+        if (const std::optional<float> slope = readDimensionBox(txtSlope, "SLOPE")) {
+            InputCase += SlopeWeight;
+            known.slope = *slope;
+        }
     }
     if (BevelAngle() > 0 && oneLength(InputCase)) {
         InputCase += AngleWeight;
@@ -141,14 +133,14 @@ void frmTriangle::Solve()
         // This run's block already reads RIGHT TRIANGLE; the same-bevel name is only left behind.
         m().ReportHeading = "SAME BEVEL";
     }
-    if (oneLength(InputCase) && holdsNumber(txtAngle)) {
-        InputCase += AngleWeight;
-        const float radians = m().FormatDegreesBevel(valueOf(txtAngle), "BEVEL");
-        txtBevel->setText(q(m().BevelText));
-        txtAngle->setText(q(m().DegreesText));
-        CheckRightTriangleAngle(radians);
-        BevelAngle() = radians;
-        known.angle = radians;
+    if (oneLength(InputCase)) {
+        if (const std::optional<float> radians = readAngleBox(txtAngle, "BEVEL", AngleReading::DegreesAndBevel)) {
+            InputCase += AngleWeight;
+            setBox(txtBevel, m().BevelText);
+            CheckRightTriangleAngle(*radians);
+            BevelAngle() = *radians;
+            known.angle = *radians;
+        }
     }
     if (!IsRightTriangleCase(InputCase)) {
         showMessage(MessageIcon::Critical, QStringLiteral("2-Values must be entered !"),
@@ -160,39 +152,39 @@ void frmTriangle::Solve()
     switch (InputCase) {
     case RiseAndBase:
         BevelAngle() = t.angle;
-        showLength(m(), txtSlope, t.slope, "SLOPE");
+        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
         break;
     case RiseAndSlope:
-        showLength(m(), txtBase, t.base, " BASE");
+        setBox(txtBase, reportLength(m(), t.base, " BASE"));
         BevelAngle() = t.angle;
         break;
     case BaseAndSlope:
-        showLength(m(), txtRise, t.rise, " RISE");
+        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
         BevelAngle() = t.angle;
         break;
     case RiseAndAngle:
-        showLength(m(), txtBase, t.base, " BASE");
-        showLength(m(), txtSlope, t.slope, "SLOPE");
+        setBox(txtBase, reportLength(m(), t.base, " BASE"));
+        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
         break;
     case BaseAndAngle:
-        showLength(m(), txtRise, t.rise, " RISE");
-        showLength(m(), txtSlope, t.slope, "SLOPE");
+        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
+        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
         break;
     case SlopeAndAngle:
-        showLength(m(), txtRise, t.rise, " RISE");
-        showLength(m(), txtBase, t.base, " BASE");
+        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
+        setBox(txtBase, reportLength(m(), t.base, " BASE"));
         break;
     }
     m().FormatAngleBevel(BevelAngle(), "BEVEL");
-    txtBevel->setText(q(m().BevelText));
-    txtAngle->setText(q(m().DegreesText));
+    setBox(txtBevel, m().BevelText);
+    setBox(txtAngle, m().DegreesText);
     getArea(t.rise, t.base);
 }
 
 void frmTriangle::getArea(float &Rise, float &Base)
 {
     const std::string area = NumberText(RightTriangleArea(Rise, Base)) + " SQ.FT.";
-    txtArea->setText(q(area));
+    setBox(txtArea, area);
     m().AppendReportLine(" AREA =" + area);
 }
 

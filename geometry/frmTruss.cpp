@@ -2,51 +2,33 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+#include <optional>
 
-#include "core/faults.h"
 #include "core/module1.h"
-#include "geometry/boxes.h"
 #include "geometry/truss_math.h"
 #include "shell/drawn_text.h"
 #include "shell/look.h"
-
-using namespace geo;
+#include "shell/qt_text.h"
 
 namespace {
 
-CalculatorSpec trussSpec()
+WindowDesign trussDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmTruss");
     windowDesign.caption = QStringLiteral("TRUSS CAMBER");
     windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
     return windowDesign;
 }
 
-// A value's line and the empty line after it go to the report together or not at all, and
-// before anything of them is drawn: the window never shows a camber the report lacks.
-void needReportLines(const Module1 &m, int count)
-{
-    if (m.ReportLineCount > ReportCapacity - count) throw ReportFull();
-}
-
-// Whatever the end of a distance's run, its box is emptied and takes the focus for the next one.
-struct ReadyForNextDistance {
-    QLineEdit *box;
-    ~ReadyForNextDistance()
-    {
-        box->clear();
-        box->setFocus();
-    }
-};
-
 }  // namespace
 
-frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussSpec())
+frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussDesign())
 {
     const QFont boxFont = Look::courierBold(14.25);
-    const QVector<RowSpec> rows = {
+    const QVector<RowDesign> rows = {
         {QStringLiteral("lblSpan"), QStringLiteral("HALF-SPAN OF TRUSS ="), QStringLiteral("txtSpan"), boxFont},
         {QStringLiteral("lblCamber"), QStringLiteral("CAMBER @ C.L. OF TRUSS ="), QStringLiteral("txtCamber"), boxFont},
         {QStringLiteral("lblDim"), QStringLiteral("DIM. FROM C.L. OF TRUSS ="), QStringLiteral("txtDim"), boxFont},
@@ -108,7 +90,7 @@ frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussSpec())
 void frmTruss::drawLine(const QString &label, const std::string &value)
 {
     surface->printAt(4, label);
-    surface->printAt(30, q(value));
+    surface->printAt(30, qs(value));
     surface->endLine();
 }
 
@@ -122,40 +104,51 @@ void frmTruss::Execute()
     }
 
     if (k.HalfSpan == 0 && k.CenterCamber == 0) {
-        if (!holdsNumber(txtSpan)) {
+        const std::optional<float> halfSpan = readDimensionBox(txtSpan, "HALF-SPAN OF TRUSS");
+        if (!halfSpan) {
             showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for HALF-SPAN !"),
                         QStringLiteral(" INVALID INPUT FOR HALF-SPAN"));
-            txtSpan->clear();
+            setBox(txtSpan, QString());
             return;
         }
-        k.HalfSpan = m().ParseFeetInches(valueOf(txtSpan), "HALF-SPAN OF TRUSS");
-        txtSpan->setText(q(m().FeetInchesText));
+        k.HalfSpan = *halfSpan;
         surface->endLine();
         drawLine(QStringLiteral("HALF-SPAN OF TRUSS"), m().FeetInchesText);
     }
 
+    // From here on a value's line and the empty line after it go to the report together or not
+    // at all, and before anything of them is drawn or kept: the window never shows a camber the
+    // report lacks.
+    holdRun();
     if (k.CenterCamber == 0) {
-        if (!holdsNumber(txtCamber)) {
+        const std::optional<float> centerCamber = readDimensionBox(txtCamber, "CAMBER @ C.L.TRUSS");
+        if (!centerCamber) {
             showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for CAMBER @ C.L. !"),
                         QStringLiteral(" INVALID INPUT FOR CAMBER"));
-            txtCamber->clear();
+            setBox(txtCamber, QString());
             return;
         }
-        needReportLines(m(), 2);
-        k.CenterCamber = m().ParseFeetInches(valueOf(txtCamber), "CAMBER @ C.L.TRUSS");
+        const std::string camberText = m().FeetInchesText;
         m().AppendBlankReportLines(1);
-        txtCamber->setText(q(m().FeetInchesText));
-        drawLine(QStringLiteral("CAMBER @ C.L.TRUSS"), m().FeetInchesText);
+        commitRun();
+        k.CenterCamber = *centerCamber;
+        drawLine(QStringLiteral("CAMBER @ C.L.TRUSS"), camberText);
         surface->endLine();
     }
 
     if (!holdsNumber(txtDim)) {
         showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for DIM. FROM C.L. !"),
                     QStringLiteral(" INVALID INPUT FOR DIM. FROM C.L."));
-        txtDim->clear();
+        setBox(txtDim, QString());
         return;
     }
-    const ReadyForNextDistance ready{txtDim};
+    // Whatever the end of a distance's run, its box is emptied and takes the focus for the next
+    // one: also when a full report drops the text the run held for it.
+    const auto readyForNextDistance = qScopeGuard([this] {
+        setBox(txtDim, QString());
+        txtDim->clear();
+        txtDim->setFocus();
+    });
     // The distance is read silently: its line in the report is the result line. The box's text is
     // taken first, so a number beyond single precision cannot leave the silence set for the next
     // dimension read, in this window or another.
@@ -163,20 +156,21 @@ void frmTruss::Execute()
     m().NoReportLine = 1;
     const float x = m().ParseFeetInches(entry, "");
     k.DimensionText = m().FeetInchesText;
-    txtDim->setText(q(k.DimensionText));
+    setBox(txtDim, k.DimensionText);
     if (!(x < k.HalfSpan)) {
         showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"), QStringLiteral(" DIM. >= HALF-SPAN"));
         return;
     }
 
     const float camber = TrussCamber(x, k.HalfSpan, k.CenterCamber);
-    needReportLines(m(), 2);
     m().NoReportLine = 1;
     m().FormatFeetInches(camber, "CAMBER C");
-    drawLine(QStringLiteral("CAMBER @ ") + q(k.DimensionText) + QStringLiteral(" = "), m().FeetInchesText);
-    surface->endLine();
-    m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + m().FeetInchesText);
+    const std::string camberText = m().FeetInchesText;
+    m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + camberText);
     m().AppendBlankReportLines(1);
+    commitRun();
+    drawLine(QStringLiteral("CAMBER @ ") + qs(k.DimensionText) + QStringLiteral(" = "), camberText);
+    surface->endLine();
 }
 
 // A new truss: the drawn lines go, the report starts again from its first line (the old lines
@@ -191,5 +185,5 @@ void frmTruss::Clear()
     TrussCamberKept &k = kept();
     k.CenterCamber = 0;
     k.HalfSpan = 0;
-    m().ReportLineCount = 0;
+    m().StartReportOver();
 }

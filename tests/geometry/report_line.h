@@ -1,14 +1,8 @@
 #ifndef TESTS_GEOMETRY_REPORT_LINE_H
 #define TESTS_GEOMETRY_REPORT_LINE_H
 
-#include <QString>
-
-// A dimension's or an angle's report line as the geometry windows write it: the label, " =",
-// the feet-inch or bevel text padded with blanks to 19 characters, then the decimal feet or
-// degrees.
-inline QString dim(const QString &label, const QString &text, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + text.leftJustified(19, QLatin1Char(' ')) + decimal;
-}
+// Only until the oblique triangle window's tests include tests/support/report_line.h themselves:
+// remove this file then.
+#include "tests/support/report_line.h"
 
 #endif

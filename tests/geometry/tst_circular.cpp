@@ -5,7 +5,7 @@
 
 #include "geometry/frmCircular.h"
 #include "geometry/register.h"
-#include "tests/geometry/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 // The circular segments window through its real boxes and buttons: the box texts, the report

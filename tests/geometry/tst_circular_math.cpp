@@ -121,7 +121,8 @@ void TestCircularMath::refused_data()
         << "Angle cannot be 0." << " ANGLE = 0 !";
     QTest::newRow("angle 0, arc 10") << Given::AngleArc << 0.f << 10.f
         << "Angle cannot be 0." << " ANGLE = 0 !";
-    // Mended: a whole turn divides by a sine of 0 that only the rounding of pi keeps from being 0.
+    // A whole turn with a chord is refused: its radius would divide by the sine of half a turn,
+    // which only the rounding of pi keeps from being 0.
     QTest::newRow("angle 360, chord 10") << Given::AngleChord << 360.f << 10.f
         << "Angle cannot be 360 with a Chord." << " ANGLE = 360 !";
     QTest::newRow("angle -720, chord 10") << Given::AngleChord << -720.f << 10.f

@@ -6,7 +6,7 @@
 #include "core/faults.h"
 #include "geometry/frmTriangle.h"
 #include "geometry/register.h"
-#include "tests/geometry/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 namespace {

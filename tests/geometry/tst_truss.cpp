@@ -7,7 +7,7 @@
 #include "geometry/frmTruss.h"
 #include "geometry/register.h"
 #include "shell/drawn_text.h"
-#include "tests/geometry/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 // The truss camber window through its real boxes and buttons: the box texts, the lines drawn on
@@ -77,6 +77,7 @@ private slots:
     void printScreenShowsDrawnLines();
     void reportFull();
     void resultNeedsTwoReportLines();
+    void camberNeedsTwoReportLines();
     void distanceBeyondSingle();
 };
 
@@ -342,6 +343,23 @@ void TestTruss::resultNeedsTwoReportLines()
     QCOMPARE(t.shell.report().last(), QString());
     QCOMPARE(t.surface()->lineCount(), drawnBefore);
     QCOMPARE(text(t.w, QStringLiteral("txtDim")), QString());
+}
+
+void TestTruss::camberNeedsTwoReportLines()
+{
+    // With 95 lines in use the heading and the half-span fit, the camber and its empty line do
+    // not: the camber is neither kept nor drawn, its box keeps what was typed, and the run ends.
+    Window t;
+    for (int i = 0; i < 95; ++i) t.shell.m.AppendReportLine("earlier run");
+    t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("1000"));
+    QCOMPARE(t.prompts(), QStringList({QString::fromStdString(ReportFull().prompt())}));
+    QCOMPARE(t.shell.m.ReportLineCount, 99);
+    QCOMPARE(t.shell.report().last(), dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"));
+    QCOMPARE(t.kept().HalfSpan, 20.f);
+    QCOMPARE(t.kept().CenterCamber, 0.f);
+    QCOMPARE(t.lines(), QStringList({"", drawn("HALF-SPAN OF TRUSS", " 20'- 0")}));
+    QCOMPARE(QStringList({text(t.w, "txtSpan"), text(t.w, "txtCamber"), text(t.w, "txtDim")}),
+             QStringList({" 20'- 0", "1.08", "1000"}));
 }
 
 void TestTruss::distanceBeyondSingle()
