@@ -274,9 +274,9 @@ frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(con
     // Wider than a calculator window where a line needs it, so that every line stands whole on a
     // screen of 1024 pixels or more; on a smaller screen the window keeps to the screen and the
     // scroll bars reach the rest.
-    QSize inner(room.width(), room.height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = this->screen()) inner = inner.boundedTo(screen->availableGeometry().size());
-    resize(inner);
+    QSize windowSize(room.width(), room.height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = this->screen()) windowSize = windowSize.boundedTo(screen->availableGeometry().size());
+    resize(windowSize);
     centreOnScreen(this, size());
 }
 
