@@ -1,8 +1,11 @@
 #include "hip/frmHipHelp.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QtMath>
 #include <functional>
 #include <vector>
 
@@ -194,6 +197,22 @@ void drawPage(DrawnText *page, const char *title, const std::vector<HelpLine> &b
     page->adjustSize();
 }
 
+// Room for every line of the three pages whole: the widest line with as much white right of it as
+// tab column 6 leaves left of it, and the tallest page; never less than a calculator window.
+QSize roomForPages(DrawnText *page)
+{
+    const std::pair<const char *, const std::vector<HelpLine> *> pages[] = {
+        {OverviewTitle, &overviewBody()}, {CasesTitle, &casesBody()}, {AnglesTitle, &anglesBody()}};
+    QSize widestAndTallest;
+    for (const auto &[title, body] : pages) {
+        drawPage(page, title, *body);
+        widestAndTallest = widestAndTallest.expandedTo(page->sizeHint());
+    }
+    page->clear();
+    const qreal indent = 5 * QFontMetricsF(pageFont(14, false), page).averageCharWidth();
+    return QSize(widestAndTallest.width() + qCeil(indent), widestAndTallest.height()).expandedTo(QSize(792, 554));
+}
+
 // On paper: the body in 12 point, every line at print column 3.
 PageWriter printWriter(TextPrintJob &job)
 {
@@ -240,7 +259,7 @@ frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(con
     addMenuSeparator(help, QStringLiteral("mnuHelpBar3"));
     connect(addMenuItem(help, QStringLiteral("mnuHelpBack"), back), &QAction::triggered, this, &QWidget::close);
 
-    // A line longer than the window can be scrolled to rather than cut off.
+    // On a screen too small for the window, what does not fit is scrolled to rather than cut off.
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pageArea"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -248,10 +267,16 @@ frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(con
     page_ = new DrawnText;
     page_->setObjectName(QStringLiteral("page"));
     paintBackground(page_, Qt::white);
+    const QSize room = roomForPages(page_);
     scroll->setWidget(page_);
     setCentralWidget(scroll);
 
-    resize(792, 554 + menuBar()->sizeHint().height());
+    // Wider than a calculator window where a line needs it, so that every line stands whole on a
+    // screen of 1024 pixels or more; on a smaller screen the window keeps to the screen and the
+    // scroll bars reach the rest.
+    QSize windowSize(room.width(), room.height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = this->screen()) windowSize = windowSize.boundedTo(screen->availableGeometry().size());
+    resize(windowSize);
     centreOnScreen(this, size());
 }
 

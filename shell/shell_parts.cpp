@@ -1,18 +1,60 @@
 #include "shell/shell_parts.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "shell/svg_picture.h"
 
+namespace {
+
+// Fills the part of its widget about to be painted with one colour, before the widget paints
+// itself on top. It lives as the widget's child, so it goes with the widget.
+class BackgroundFill : public QObject {
+public:
+    BackgroundFill(QWidget *widget, const QColor &colour) : QObject(widget), colour(colour)
+    {
+        widget->installEventFilter(this);
+    }
+
+    QColor colour;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            QPainter painter(static_cast<QWidget *>(watched));
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), colour);
+        }
+        return false;
+    }
+};
+
+BackgroundFill *backgroundFill(const QWidget *widget)
+{
+    return widget ? widget->findChild<BackgroundFill *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+}  // namespace
+
 void paintBackground(QWidget *widget, const QColor &colour)
 {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    if (BackgroundFill *fill = backgroundFill(widget)) {
+        fill->colour = colour;
+        widget->update();
+        return;
+    }
+    new BackgroundFill(widget, colour);
+}
+
+QColor paintedBackground(const QWidget *widget)
+{
+    const BackgroundFill *fill = backgroundFill(widget);
+    return fill ? fill->colour : QColor();
 }
 
 QWidget *placePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &place)

@@ -11,6 +11,7 @@
 
 #include "hip/frmHipHelp.h"
 #include "shell/drawn_text.h"
+#include "shell/shell_parts.h"
 #include "tests/hip/hip_window_support.h"
 
 using namespace hiptest;
@@ -221,8 +222,7 @@ void HipWindow::helpAndDrawings()
         QCOMPARE(bool(label), i == 2 || i == 4);
         if (label) {
             QVERIFY(label->text().isEmpty());
-            QCOMPARE(label->palette().color(label->backgroundRole()), QColor(Qt::white));
-            QVERIFY(label->autoFillBackground());
+            QCOMPARE(paintedBackground(label), QColor(Qt::white));
             const QRect corner = label->geometry().translated(label->parentWidget()->mapTo(drawing, QPoint()) -
                                                               picture->mapTo(drawing, QPoint()));
             QCOMPARE(corner.bottomRight(), QPoint(659, 499));

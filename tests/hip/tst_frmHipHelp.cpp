@@ -1,8 +1,14 @@
 // The hip and valley help: its three drawn pages and the printed help.
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "hip/frmHipHelp.h"
@@ -55,6 +61,7 @@ private slots:
     void casesPageExactly();
     void anglesPageExactly();
     void redrawStartsFromTheTop();
+    void everyLineWholeOnScreen();
     void printedHelp();
     void printedAnglesWording();
     void noPrinter();
@@ -178,6 +185,28 @@ void HipHelp::redrawStartsFromTheTop()
     help->Angles();
     QCOMPARE(help->page()->lineCount(), 22);
     QCOMPARE(help->page()->lineText(1).trimmed(), QStringLiteral("HIP & VALLEY ROOF FRAMING CONNECTION ANGLES"));
+}
+
+// At the size it opens, on a screen 1024 pixels wide, every page stands whole: no line runs
+// past the right edge, and no scroll bar is needed to reach one.
+void HipHelp::everyLineWholeOnScreen()
+{
+    TestShell shell;
+    frmHipHelp *help = openHelp(shell);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    if (help->screen()->availableGeometry().width() < 1024) QSKIP("needs a screen of 1024 pixels or more");
+    QVERIFY(help->frameGeometry().width() <= help->screen()->availableGeometry().width());
+    auto *area = help->findChild<QScrollArea *>("pageArea");
+    for (const char *page : {"mnuHelpOverview", "mnuHelpCases", "mnuHelpAngles"}) {
+        help->findChild<QAction *>(page)->trigger();
+        QCoreApplication::processEvents();
+        const QSize drawn = help->page()->sizeHint();
+        QVERIFY2(drawn.width() > 792 || QByteArray(page) == "mnuHelpOverview", page);   // wider than a calculator
+        QVERIFY2(area->viewport()->width() >= drawn.width(), page);
+        QVERIFY2(area->viewport()->height() >= drawn.height(), page);
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(), page);
+        QVERIFY2(!area->verticalScrollBar()->isVisible(), page);
+    }
 }
 
 // One job: the overview and the cases, a page break, then the connection angles.
@@ -336,5 +365,23 @@ void HipHelp::backCloses()
     }
 }
 
-QTEST_MAIN(HipHelp)
+// The help must fit whole on the smallest screen it is made for, 1024 by 768 at 96 dpi; the
+// offscreen platform's own screen is 800 pixels wide.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
+        QFile screens(dir.filePath(QStringLiteral("screens.json")));
+        if (screens.open(QIODevice::WriteOnly))
+            screens.write(R"({"screens": [{"name": "1024", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+                          R"("logicalDpi": 96}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    HipHelp test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_frmHipHelp.moc"

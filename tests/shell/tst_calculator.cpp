@@ -15,6 +15,7 @@
 #include "shell/frmMenu.h"
 #include "shell/look.h"
 #include "shell/qt_seams.h"
+#include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
 #include "tests/support/test_shell.h"
 
@@ -198,8 +199,14 @@ private slots:
         auto *window = shell.openAs<frmTrial>("frmTrial");
         QVERIFY(window->isMaximized());
         QCOMPARE(window->windowTitle(), QStringLiteral("   TRIAL"));
-        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));
-        QCOMPARE(window->findChild<QFrame *>("Frame1")->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(paintedBackground(window->centralWidget()), QColor(192, 255, 255));
+        QCOMPARE(paintedBackground(window->findChild<QFrame *>("Frame1")), QColor(224, 224, 224));
+        // On screen: light cyan around the frame, grey inside its border.
+        QFrame *frame = window->findChild<QFrame *>("Frame1");
+        QCOMPARE(window->centralWidget()->grab().toImage().pixelColor(frame->x() / 2, frame->y() / 2),
+                 QColor(192, 255, 255));
+        QCOMPARE(frame->grab().toImage().pixelColor(frame->frameWidth() + 1, frame->frameWidth() + 1),
+                 QColor(224, 224, 224));
         QCOMPARE(window->rows.size(), 2);
         QCOMPARE(window->rows[0].label->text(), QStringLiteral("RISE ="));
         QVERIFY(window->rows[0].label->alignment() & Qt::AlignRight);
@@ -216,6 +223,27 @@ private slots:
         const QRect restored = window->normalGeometry();
         QCOMPARE(restored.size(), QSize(792, 554 + window->menuBar()->height()));
         QCOMPARE(restored.center(), window->screen()->availableGeometry().center());
+    }
+
+    // A window built afresh draws its buttons, boxes and lists with the very palettes of the
+    // last one: the style keeps what it draws in the pixmap cache under the palette's key, so
+    // new palettes at every opening would pile up pixmaps over a long day.
+    void reopenedWindowKeepsItsPalettes()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        auto openPaintAndClose = [&shell] {
+            QWidget *window = shell.open("frmTrial");
+            window->grab();
+            QList<qint64> keys;
+            for (const QWidget *widget : window->findChildren<QWidget *>()) keys << widget->palette().cacheKey();
+            WindowManager::closeQuietly(window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return keys;
+        };
+        const QList<qint64> first = openPaintAndClose();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(openPaintAndClose(), first);
     }
 
     void loadStepEmptiesTheReport_data()
@@ -411,7 +439,7 @@ private slots:
         QVERIFY(!drawing->parentWidget());
         QCOMPARE(drawing->windowTitle(), QStringLiteral("  DETAIL 1"));
         QCOMPARE(drawing->centralWidget()->size(), QSize(659, 501));
-        QCOMPARE(drawing->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(paintedBackground(drawing->centralWidget()), QColor(Qt::white));
         // The picture at its own size at the top-left, its last column outside the window.
         QCOMPARE(drawing->findChild<QWidget *>("imgDetail1")->geometry(), QRect(0, 0, 660, 500));
         const QList<QAction *> bar = drawing->menuBar()->actions();

@@ -9,6 +9,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/look.h"
+#include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
 #include "tests/support/test_shell.h"
 
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(help->windowTitle(), QStringLiteral(" MAIN HELP"));
         QVERIFY(!help->isMaximized());
         QCOMPARE(help->centralWidget()->size(), QSize(792, 554));
-        QCOMPARE(help->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(paintedBackground(help->centralWidget()), QColor(Qt::white));
         QStringList items;
         for (const char *name : {"mnuFilePrintscreen", "mnuFileBack", "mnuDataEntry", "mnuHelpHistory"})
             items << help->findChild<QAction *>(name)->text();
@@ -225,7 +226,7 @@ private slots:
         QCOMPARE(about->size(), QSize(396, 267));
         QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(about->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(paintedBackground(about), QColor(192, 192, 192));
         QCOMPARE(about->font().pointSizeF(), 9.75);
         struct Expect {
             const char *name;

@@ -14,6 +14,7 @@
 #include "shell/calculator_window.h"
 #include "shell/frmMenu.h"
 #include "shell/frmSplash.h"
+#include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
 #include "tests/support/test_shell.h"
 
@@ -138,7 +139,7 @@ private slots:
         auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
         QVERIFY(menu);
         QCOMPARE(menu->windowTitle(), QStringLiteral("  MAIN MENU"));
-        QCOMPARE(menu->centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(paintedBackground(menu->centralWidget()), QColor(192, 255, 255));
 
         const QStringList captions = {"RIGHT TRIANGLE", "OBLIQUE TRIANGLE", "CIRCULAR SEGMENTS", "HIP AND VALLEY",
                                       "STAIR STRINGERS", "TRUSS CAMBER", "DIAGONAL BRACING", "VERTICAL BRACING",
