@@ -13,6 +13,7 @@
 #include "core/print_job.h"
 #include "shell/app_context.h"
 #include "shell/drawn_text.h"
+#include "shell/fault_message.h"
 #include "shell/look.h"
 #include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
@@ -297,7 +298,7 @@ void frmHipHelp::Angles()
 
 void frmHipHelp::PrintHipHelp()
 {
-    try {
+    RunTellingFaults(context_, [this] {
         std::unique_ptr<TextPrintJob> job = context_.printer.startTextJob("HIP-HELP");
         const PageWriter out = printWriter(*job);
         writeSection(out, OverviewTitle, overviewBody());
@@ -312,8 +313,5 @@ void frmHipHelp::PrintHipHelp()
             if (entry.second) job->printLine(entry.secondColumn, entry.second);
         }
         job->finish();
-    } catch (const CalcFault &fault) {
-        context_.messages.show(fault.icon(), QString::fromStdString(fault.prompt()),
-                               QString::fromStdString(fault.title()));
-    }
+    });
 }
