@@ -202,6 +202,33 @@ private slots:
         if (count > 0) QVERIFY(run("pdffonts", {printer.outputPdf}).contains("LiberationMono-Bold"));
     }
 
+    // Only the texts drawn exactly as the SVG gives them leave the picture to be printed as text;
+    // the others stay in the picture as it was.
+    void letteringTakesPlainTextsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plain, sized by its group") << "<g font-size='12'><text x='1' y='2'>BEV</text></g>" << true;
+        QTest::newRow("turned about a point") << "<text x='1' y='2' font-size='12' transform='rotate(-32 1 2)'>SLOPE</text>" << true;
+        QTest::newRow("stroked") << "<text x='1' y='2' font-size='12' stroke='#600000'>BEV</text>" << false;
+        QTest::newRow("stroked by its group") << "<g stroke='#000'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
+        QTest::newRow("stretched to a length") << "<text x='1' y='2' font-size='12' textLength='40'>BEV</text>" << false;
+        QTest::newRow("see-through group") << "<g opacity='0.5'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
+        QTest::newRow("placed glyph by glyph") << "<text x='1 9 17' y='2' font-size='12'>BEV</text>" << false;
+        QTest::newRow("no size") << "<text x='1' y='2'>BEV</text>" << false;
+    }
+    void letteringTakesPlainTextsOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>" + text.toUtf8() + "</svg>";
+        SvgLettering lettering;
+        const QByteArray rest = lettering.takeTexts(svg);
+        QCOMPARE(lettering.texts().size(), taken ? 1 : 0);
+        QCOMPARE(rest.contains(">BEV<") || rest.contains(">SLOPE<"), !taken);
+        if (taken) QVERIFY(!rest.contains("<text"));
+    }
+
     // A drawing is lines and letters on paper: no image at all, every letter and number of the
     // picture as text, the picture whole though the window shows it cut at the right and bottom.
     void drawingOnPaper()
