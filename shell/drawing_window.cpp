@@ -31,12 +31,17 @@ DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &windowDesig
 
     // The picture at its own size from the top-left corner, not scaled: a picture larger than the
     // window is cut off at the right and bottom until the window is enlarged.
-    auto *picture = new SvgPicture(windowDesign.resource, page);
-    picture->setObjectName(windowDesign.imageName);
-    picture->setGeometry(QRect(QPoint(0, 0), windowDesign.picture));
+    picture_ = new SvgPicture(windowDesign.resource, page);
+    picture_->setObjectName(windowDesign.imageName);
+    picture_->setGeometry(QRect(QPoint(0, 0), windowDesign.picture));
 
     resize(windowDesign.inner.width(), windowDesign.inner.height() + menuBar()->sizeHint().height());
     centreOnScreen(this, size());
+}
+
+QRect DrawingWindow::pictureArea() const
+{
+    return picture_->geometry();
 }
 
 void ShowDrawing(AppContext &context, const DrawingSpec &windowDesign)

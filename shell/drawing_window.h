@@ -26,8 +26,13 @@ class DrawingWindow : public QMainWindow {
 public:
     DrawingWindow(AppContext &context, const DrawingSpec &windowDesign);
 
+    // Where the picture lies in the window's inner area, at its own size: it may reach past the
+    // window's edges, but a printed drawing shows all of it.
+    QRect pictureArea() const;
+
 private:
     AppContext &context_;
+    QWidget *picture_ = nullptr;
 };
 
 // Registers the drawing window (once) and shows it, or brings the open one to the front.

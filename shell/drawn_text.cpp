@@ -68,7 +68,13 @@ QString DrawnText::lineText(int line) const
 void DrawnText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintSurface(painter);
+}
+
+void DrawnText::paintSurface(QPainter &painter)
+{
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(palette().color(foregroundRole()));
     QVector<int> tops;
     int y = 0;
     for (int h : lineHeights_) {
@@ -77,7 +83,8 @@ void DrawnText::paintEvent(QPaintEvent *)
     }
     tops.append(y);   // the line still open, if any
     for (const Piece &piece : pieces_) {
-        painter.setFont(piece.font);
+        // Measured and sized as on screen, on the printer too: the lines keep their places.
+        painter.setFont(fontAsOnScreen(piece.font, this, painter.device()));
         const QFontMetricsF metrics(piece.font, this);
         const qreal top = piece.line < tops.size() ? tops.at(piece.line) : y;
         painter.drawText(QPointF(columnX(piece.font, this, piece.column), top + metrics.ascent()), piece.text);

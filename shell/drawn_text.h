@@ -7,10 +7,12 @@
 #include <QVector>
 #include <QWidget>
 
+#include "shell/window_print.h"
+
 // Text drawn on a window at tab columns, line by line, the way a page is printed. It keeps its
-// lines, so they survive being covered and are part of the window's image (PRINT SCREEN).
+// lines, so they survive being covered and are part of the printed window (PRINT SCREEN), as text.
 // Tab column n starts n - 1 average character widths of the current font from the left edge.
-class DrawnText : public QWidget {
+class DrawnText : public QWidget, public SelfPainted {
     Q_OBJECT
 public:
     struct Piece {
@@ -37,6 +39,7 @@ public:
 
     // Wide and high enough for everything drawn so far.
     QSize sizeHint() const override;
+    void paintSurface(QPainter &painter) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

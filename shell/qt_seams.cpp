@@ -1,5 +1,8 @@
 #include "shell/qt_seams.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -131,20 +134,29 @@ std::unique_ptr<TextPrintJob> QtPrinter::startTextJob(const std::string &documen
     return std::make_unique<QtTextJob>(openPrinter(outputPdf, QString::fromStdString(documentName)));
 }
 
-void QtPrinter::printImage(const QImage &image, const QString &documentName)
+void QtPrinter::printWindow(const WindowPicture &picture, const QString &documentName)
 {
     std::unique_ptr<QPrinter> printer = openPrinter(outputPdf, documentName);
     QPainter painter;
     if (!painter.begin(printer.get())) throw PrinterFault(false);
-    // The whole window on the printable page, as large as it fits, proportions kept, centred.
-    const QRect page = painter.viewport();
-    QSize target = image.size();
-    target.scale(page.size(), Qt::KeepAspectRatio);
-    const QRect place(QPoint(page.x() + (page.width() - target.width()) / 2,
-                             page.y() + (page.height() - target.height()) / 2),
-                      target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, image);
+    const QSize size = picture.size();
+    if (!size.isEmpty()) {
+        // The whole window on the printable page, as large as it fits, proportions kept, centred.
+        const QRect page = painter.viewport();
+        QSizeF target = size;
+        target.scale(page.size(), Qt::KeepAspectRatio);
+        const qreal scale = target.width() / size.width();
+        painter.translate(page.x() + (page.width() - target.width()) / 2, page.y() + (page.height() - target.height()) / 2);
+        painter.scale(scale, scale);
+        painter.setClipRect(QRect(QPoint(0, 0), size));
+        // Controls Qt draws itself go down as images of at least this many pixels per inch, and never
+        // finer than the printer can put down; kept sharp, not compressed with losses.
+        const qreal leastPixelsPerInch = 300;
+        const qreal rasterScale = std::min(std::ceil(leastPixelsPerInch * scale / printer->resolution()), std::ceil(scale));
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform |
+                               QPainter::LosslessImageRendering);
+        picture.paint(painter, std::max<qreal>(1, rasterScale));
+    }
     if (!painter.end()) throw PrinterFault(false);
 }
 

@@ -13,7 +13,7 @@ public:
 class QtPrinter : public PrinterSeam {
 public:
     std::unique_ptr<TextPrintJob> startTextJob(const std::string &documentName) override;
-    void printImage(const QImage &image, const QString &documentName) override;
+    void printWindow(const WindowPicture &picture, const QString &documentName) override;
     // For the end-to-end test: print into this PDF file instead of the default printer.
     QString outputPdf;
 };

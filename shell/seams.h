@@ -1,7 +1,7 @@
 #ifndef SHELL_SEAMS_H
 #define SHELL_SEAMS_H
 
-#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "core/faults.h"
@@ -17,11 +17,24 @@ public:
     virtual void show(MessageIcon icon, const QString &prompt, const QString &title) = 0;
 };
 
+class QPainter;
+
+// What a printed window puts on paper: an area measured in screen pixels, painted onto a painter
+// whose coordinates are those screen pixels, however large they come out on the device.
+class WindowPicture {
+public:
+    virtual ~WindowPicture() = default;
+    virtual QSize size() const = 0;
+    // What Qt's own controls draw goes down as an image of rasterScale device pixels per screen
+    // pixel; pictures and drawn text go down as lines and letters.
+    virtual void paint(QPainter &painter, qreal rasterScale) const = 0;
+};
+
 class PrinterSeam : public TextPrinter {
 public:
-    // The image scaled to fit the printable page, aspect ratio kept, centred; no dialog.
+    // The window scaled to fit the printable page, aspect ratio kept, centred; no dialog.
     // Throws PrinterFault when there is no default printer or the job fails.
-    virtual void printImage(const QImage &image, const QString &documentName) = 0;
+    virtual void printWindow(const WindowPicture &picture, const QString &documentName) = 0;
 };
 
 class ProgramEndSeam {

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 #include "shell/app_context.h"
+#include "shell/drawing_window.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMenu.h"
@@ -9,6 +10,7 @@
 #include "shell/shell_windows.h"
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
+#include "shell/window_print.h"
 
 void registerShellWindows(WindowManager &windows)
 {
@@ -79,12 +81,14 @@ void PrintWindowImage(AppContext &context, QWidget *window)
 {
     if (!window) return;
     // The window's inner area as it looks now, drawn text and all; the menu bar is not part of it.
-    QRect area = window->rect();
-    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
-        area = main->centralWidget()->geometry();
-    const QImage image = window->grab(area).toImage();
+    // A drawing goes on paper whole, also where the window is too small to show all of it.
+    QWidget *inner = window;
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget()) inner = main->centralWidget();
+    QRect area = inner->rect();
+    if (auto *drawing = qobject_cast<DrawingWindow *>(window)) area = area.united(drawing->pictureArea());
+    const PrintedWindow picture(inner, area);
     try {
-        context.printer.printImage(image, window->windowTitle().trimmed());
+        context.printer.printWindow(picture, window->windowTitle().trimmed());
     } catch (const CalcFault &fault) {
         tell(context, fault);
     }

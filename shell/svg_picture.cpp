@@ -1,10 +1,21 @@
 #include "shell/svg_picture.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 
+namespace {
+
+QByteArray readAll(const QString &resource)
+{
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
-    : QWidget(parent), resource_(resource), renderer_(resource)
+    : QWidget(parent), resource_(resource), renderer_(lettering_.takeTexts(readAll(resource)))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -17,7 +28,13 @@ QSize SvgPicture::sizeHint() const
 void SvgPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintSurface(painter);
+}
+
+void SvgPicture::paintSurface(QPainter &painter)
+{
     renderer_.render(&painter, QRectF(rect()));
+    lettering_.paint(painter, renderer_.viewBoxF(), QRectF(rect()));
 }
 
 namespace {

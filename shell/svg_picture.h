@@ -5,9 +5,12 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "shell/svg_lettering.h"
+#include "shell/window_print.h"
+
 // A picture drawn from one of the program's SVG files, rendered at the widget's own size, so it
-// stays sharp at any device pixel ratio and in a printed window image.
-class SvgPicture : public QWidget {
+// stays sharp at any device pixel ratio and goes to paper as lines, with its letters as text.
+class SvgPicture : public QWidget, public SelfPainted {
     Q_OBJECT
 public:
     SvgPicture(const QString &resource, QWidget *parent = nullptr);
@@ -15,12 +18,14 @@ public:
     QString resource() const { return resource_; }
     bool isValid() const { return renderer_.isValid(); }
     QSize sizeHint() const override;
+    void paintSurface(QPainter &painter) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString resource_;
+    SvgLettering lettering_;
     QSvgRenderer renderer_;
 };
 

@@ -492,7 +492,8 @@ private slots:
         QWidget *drawing = shell.windows().find("frmTrial2");
         action(drawing, "mnuPrint")->trigger();
         QCOMPARE(shell.printer.images.size(), size_t(2));
-        QCOMPARE(shell.printer.images[1].image.size(), qobject_cast<QMainWindow *>(drawing)->centralWidget()->size());
+        // The window's inner area is 634 x 473: the drawing goes on paper whole, not cut to it.
+        QCOMPARE(shell.printer.images[1].image.size(), QSize(640, 480));
         QCOMPARE(shell.messages.shown.size(), 0);
     }
 

@@ -7,6 +7,7 @@
 
 #include "shell/qt_seams.h"
 #include "shell/shell_windows.h"
+#include "shell/window_print.h"
 #include "tests/support/test_shell.h"
 
 class TestNoPrinter : public QObject {
@@ -30,8 +31,10 @@ private slots:
         QFETCH(bool, image);
         QtPrinter printer;
         try {
+            QWidget window;
+            window.resize(10, 10);
             if (image)
-                printer.printImage(QImage(10, 10, QImage::Format_RGB32), "window");
+                printer.printWindow(PrintedWindow(&window), "window");
             else
                 Module1().PrintReport(printer);
             QFAIL("printed without a printer");

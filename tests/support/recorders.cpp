@@ -1,5 +1,7 @@
 #include "tests/support/recorders.h"
 
+#include <QPainter>
+
 void RecordingMessages::show(MessageIcon icon, const QString &prompt, const QString &title)
 {
     shown.append(Shown{icon, prompt, title});
@@ -74,8 +76,14 @@ std::unique_ptr<TextPrintJob> RecordingPrinter::startTextJob(const std::string &
     return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
 }
 
-void RecordingPrinter::printImage(const QImage &image, const QString &documentName)
+void RecordingPrinter::printWindow(const WindowPicture &picture, const QString &documentName)
 {
     if (!available) throw PrinterFault(true);
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        picture.paint(painter, 1);
+    }
     images.push_back(Image{image, documentName});
 }

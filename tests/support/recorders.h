@@ -42,13 +42,14 @@ public:
         int pages = 1;
         bool finished = false;
     };
+    // A printed window as it would look at the screen's own scale.
     struct Image {
         QImage image;
         QString documentName;
     };
 
     std::unique_ptr<TextPrintJob> startTextJob(const std::string &documentName) override;
-    void printImage(const QImage &image, const QString &documentName) override;
+    void printWindow(const WindowPicture &picture, const QString &documentName) override;
 
     bool available = true;   // false: behaves as a machine without a default printer
     std::vector<Job> jobs;
