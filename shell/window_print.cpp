@@ -8,11 +8,23 @@
 #include <QTextDocument>
 #include <QtMath>
 
+#include "shell/shell_parts.h"
+
 namespace {
+
+// The colour painted under a widget, else its palette's background where it fills one.
+QBrush backgroundOf(const QWidget *widget)
+{
+    const QColor painted = paintedBackground(widget);
+    if (painted.isValid()) return painted;
+    if (widget->autoFillBackground()) return widget->palette().brush(widget->backgroundRole());
+    return Qt::NoBrush;
+}
 
 void fillBackground(QPainter &painter, const QWidget *widget)
 {
-    if (widget->autoFillBackground()) painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    const QBrush brush = backgroundOf(widget);
+    if (brush.style() != Qt::NoBrush) painter.fillRect(widget->rect(), brush);
 }
 
 // A widget that draws nothing but its background: a window's page, a frame without a border.
@@ -114,7 +126,8 @@ void PrintedWindow::paint(QPainter &painter, qreal rasterScale) const
     painter.translate(-area_.topLeft());
     painter.setClipRect(area_, Qt::IntersectClip);
     // Whatever of the area lies outside the widget shows the widget's own background.
-    painter.fillRect(area_, widget_->palette().brush(widget_->backgroundRole()));
+    const QBrush own = backgroundOf(widget_);
+    painter.fillRect(area_, own.style() != Qt::NoBrush ? own : widget_->palette().brush(widget_->backgroundRole()));
     paintWidget(painter, widget_, rasterScale);
     painter.restore();
 }
