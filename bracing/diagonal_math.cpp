@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bracing/bracing_math.h"
+#include "core/module1.h"
 #include "core/numeric.h"
 
 NoDiagonalBracing::NoDiagonalBracing(const std::string &prompt, const std::string &title)
@@ -19,8 +20,26 @@ void require(double divisor, const char *prompt, const char *title)
 
 double squared(double x) { return std::pow(x, 2); }
 
-// Parallel braces never cross: the Q of the formulas is then 0.
-void requireCrossing(double q) { require(q, "The braces do not cross !", " BRACES DO NOT CROSS"); }
+// The braces cross at X, the share `towardsP3` of brace 1 short of P3 and the share `fromP2` of
+// brace 2 past P2, each over Q. Parallel braces (a Q of 0) never cross, and braces whose lines
+// meet beyond an end of either brace are no X: every length would come out negative or past the
+// brace's own length.
+void requireCrossing(double q, double towardsP3, double fromP2)
+{
+    const char *prompt = "The braces do not cross !", *title = " BRACES DO NOT CROSS";
+    require(q, prompt, title);
+    const double share1 = towardsP3 / q, share2 = fromP2 / q;
+    if (!(share1 >= 0 && share1 <= 1 && share2 >= 0 && share2 <= 1)) throw NoDiagonalBracing(prompt, title);
+}
+
+// Brace 1 rises A over the run P1 to P3. With D equal to C that run is 0 and the brace stands
+// upright, at 90 degrees to the top line; with A of 0 as well it has no length at all.
+float braceOneAngle(double A, double run)
+{
+    if (run != 0) return Single(std::atan(A / run));
+    require(A, "A cannot be 0 !", " INVALID INPUT FOR A");
+    return Single(std::copysign(Pi / 2, A));
+}
 
 DiagonalBracing detail1(const DiagonalInput &in)
 {
@@ -37,7 +56,7 @@ DiagonalBracing detail1(const DiagonalInput &in)
     // A flat bay: the braces lie on the top and bottom lines.
     require(A, "A cannot be 0 !", " INVALID INPUT FOR A");
     const auto Q = [&] { return B + B + C; };
-    requireCrossing(Q());
+    requireCrossing(Q(), B, B);
     L[1] = Single(Divide(A, std::sin(static_cast<double>(r.R1))));
     const double one = RoundedToSixteenth(L[1]);
     L[3] = Single(one * B / Q());
@@ -59,13 +78,12 @@ DiagonalBracing detail2(const DiagonalInput &in)
     auto &L = r.Length;
     // M: how far P2 stands right of P1.
     const double M = Single((C + B) - D);
-    require(D - C, "D cannot equal C !", " INVALID INPUT FOR D");
-    r.R1 = Single(std::atan(A / (D - C)));
+    r.R1 = braceOneAngle(A, D - C);
     require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
     r.R2 = Single(std::atan(A / (C + B)));
     r.R3 = Single(static_cast<double>(r.R2) + r.R1);
     const auto Q = [&] { return B + B + C - M; };
-    requireCrossing(Q());
+    requireCrossing(Q(), B, B);
     L[1] = Single(SquareRoot(squared(B - M) + squared(A)));
     const double one = RoundedToSixteenth(L[1]);
     L[3] = Single(one * B / Q());
@@ -87,13 +105,12 @@ DiagonalBracing detail3(const DiagonalInput &in)
     auto &L = r.Length;
     // N: how far P2 stands right of P1.
     const double N = Single(D - (C + B));
-    require(D - C, "D cannot equal C !", " INVALID INPUT FOR D");
-    r.R1 = Single(std::atan(A / (D - C)));
+    r.R1 = braceOneAngle(A, D - C);
     require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
     r.R2 = Single(std::atan(E / (C + B)));
     r.R3 = Single(static_cast<double>(r.R2) + r.R1);
     const auto Q = [&] { return (N + B) * E + (C + B) * A; };
-    requireCrossing(Q());
+    requireCrossing(Q(), B * E, B * A);
     L[1] = Single(SquareRoot(squared(N + B) + squared(A)));
     const double one = RoundedToSixteenth(L[1]);
     L[3] = Single(one * B * E / Q());

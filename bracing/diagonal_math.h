@@ -24,8 +24,9 @@ struct DiagonalBracing {
     std::array<float, 10> Length{};
 };
 
-// Inputs that lay out no X: a zero divisor in the detail's formulas. Critical icon, in the
-// window's own words; the run stops before its first result.
+// Inputs that lay out no X: a zero divisor in the detail's formulas, or braces that do not cross
+// within both their lengths. Critical icon, in the window's own words; the run stops before its
+// first result.
 class NoDiagonalBracing : public CalcFault {
 public:
     NoDiagonalBracing(const std::string &prompt, const std::string &title);

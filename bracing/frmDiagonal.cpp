@@ -200,6 +200,9 @@ void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)
 void frmDiagonal::Execute()
 {
     List1->clearSelection();
+    // Whatever stops this run, no figure of an earlier bay may stand beside this bay's inputs as
+    // if it belonged to them.
+    for (QLineEdit *box : {txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9}) box->clear();
     m().AddReportHeading();
 
     const int detail = m().CaseNumber;
@@ -216,9 +219,6 @@ void frmDiagonal::Execute()
     // The pieces of each brace come from the brace rounded to the sixteenth; the boxes and the
     // report of lengths 1 and 4 show the brace as computed.
     const DiagonalBracing x = SolveDiagonalBracing(detail, in);
-    // A full report can stop the run part-way through its results: no figure of an earlier bay
-    // may then stand beside this bay's figures as if it belonged to them.
-    for (QLineEdit *box : {txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9}) box->clear();
     if (detail == 1) showLength(txtD, x.D, " D");   // the box is hidden: B + C, not typed
     showAngle(txtR1, x.R1, "R1");
     showAngle(txtR2, x.R2, "R2");

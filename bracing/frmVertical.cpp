@@ -64,9 +64,17 @@ void frmVertical::Execute()
         ClearVerticalForm();
         return;
     }
+    const QString negative = QLatin1String(NegativeWorkLineBox(in));
+    if (!negative.isEmpty()) {
+        showMessage(MessageIcon::Critical, negative + QStringLiteral(" CANNOT BE NEGATIVE !"),
+                    QStringLiteral(" INVALID INPUT FOR ") + negative);
+        ClearVerticalForm();
+        return;
+    }
 
     // The slope and both end distances come back rounded to the sixteenth: the holes are laid
-    // out from the lengths as they will be dimensioned.
+    // out from the lengths as they will be dimensioned. A brace too short for its two bolt
+    // groups is refused here, before its first result is drawn or reported.
     const VerticalBrace brace = SolveVerticalBrace(in);
     m().FormatFeetInches(brace.Slope, "SLOPE");
     draw(QStringLiteral("SLOPE =") + fromStd(m().FeetInchesText));

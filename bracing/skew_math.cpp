@@ -6,6 +6,7 @@
 
 SkewCategory SkewCategoryOf(float radians)
 {
+    radians = std::fabs(radians);
     if (radians <= SkewWP1Limit) return SkewCategory::WP1;
     if (radians <= SkewWP3Limit) return SkewCategory::WP3;
     if (radians <= SkewWP4Limit) return SkewCategory::WP4;
@@ -31,7 +32,9 @@ bool SkewInputComplete(const SkewInput &in)
 
 std::array<float, 6> SolveSkewPlate(float radians, const SkewInput &in)
 {
-    const double a = radians;
+    // Skewed the other way the plate is the mirror image: the same corner binds, at the same
+    // distances.
+    const double a = std::fabs(radians);
     const double cosA = std::cos(a), tanA = std::tan(a);
     const double F = in.F, W1 = in.W1, W2 = in.W2, T = in.T, K = in.K;
     std::array<float, 6> d{};

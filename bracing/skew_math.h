@@ -11,7 +11,8 @@
 
 // The class of the plate by its skew, which heads the run. The bounds are singles compared with
 // the single radians of the typed degrees: 30 degrees exactly is WP1, 45 exactly WP3, 70 exactly
-// WP4; past about 70.0154 degrees the plate is refused.
+// WP4; past about 70.0154 degrees the plate is refused. A skew to the other side (a negative
+// angle) is the same plate mirrored and is classed by its size.
 enum class SkewCategory { WP1, WP3, WP4, TooSteep };
 constexpr float SkewWP1Limit = 0.52418f;
 constexpr float SkewWP3Limit = 0.7854f;
@@ -32,8 +33,9 @@ struct SkewInput {
 bool SkewInputComplete(const SkewInput &in);
 
 // d[1] to d[5] of the drawings (d[0] unused): 1 to 4 along the plate, 5 along the supporting web;
-// 1 is 2 + 3. Throws ValueTooLarge when a result could not be written as feet-inch text (only
-// for skews at or near -90 degrees, where the cosine all but vanishes).
+// 1 is 2 + 3. A negative skew gives what its size gives. Throws ValueTooLarge when a result could
+// not be written as feet-inch text (only for skews at or near 90 degrees, which the window
+// refuses before it gets here).
 std::array<float, 6> SolveSkewPlate(float radians, const SkewInput &in);
 
 #endif

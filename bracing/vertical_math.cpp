@@ -24,6 +24,19 @@ EndCandidates endCandidates(double verticalFace, double acrossAtVertical, double
 
 }  // namespace
 
+BoltGroupsOverlap::BoltGroupsOverlap()
+    : CalcFault("THE BOLT GROUPS OVERLAP ! THE BRACE IS TOO SHORT FOR TWO BOLT GROUPS OF LENGTH E.",
+                " BOLT GROUPS OVERLAP")
+{
+}
+
+const char *NegativeWorkLineBox(const VerticalBraceInput &in)
+{
+    if (in.Rise < 0) return "RISE";
+    if (in.Base < 0) return "BASE";
+    return "";
+}
+
 bool VerticalInputComplete(const VerticalBraceInput &in)
 {
     const float values[] = {in.Rise, in.Base, in.A, in.B, in.C, in.D, in.E, in.F, in.G};
@@ -75,5 +88,8 @@ VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in)
 
     CheckShowable(b.Slope);
     for (int i = 1; i <= 13; ++i) CheckShowable(d[static_cast<std::size_t>(i)]);
+    // Each group runs E from its first hole towards the other end: the last holes meet when 11
+    // is 2E, and below that the groups overlap. Decided on 11 as it is dimensioned.
+    if (d[11] < 2.0 * in.E || d[11] < 0) throw BoltGroupsOverlap();
     return b;
 }

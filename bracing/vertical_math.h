@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bracing/bracing_math.h"
+#include "core/faults.h"
 
 // One sloping brace of a vertical bracing bay, all in decimal feet (single precision). The work
 // line rises RISE over BASE from the lower work point to the upper one. At the lower end the
@@ -33,12 +34,25 @@ struct VerticalBrace {
 // False when a value is 0 (an empty box, or one typed as 0): no brace can be laid out then.
 bool VerticalInputComplete(const VerticalBraceInput &in);
 
+// "RISE" or "BASE" when that value is below zero, RISE first; empty when both are positive. The
+// work line runs up and to the right from the lower work point, as the member faces A, B, F and G
+// are measured: a negative rise or base would put the brace in another quadrant altogether.
+const char *NegativeWorkLineBox(const VerticalBraceInput &in);
+
+// The brace is too short for its two bolt groups: between the first holes (11) there is less
+// than a group's length E from each end, or the first holes have crossed. Critical icon.
+class BoltGroupsOverlap : public CalcFault {
+public:
+    BoltGroupsOverlap();
+};
+
 float VerticalBraceAngle(float rise, float base);
 EndCandidates LowerEndCandidates(const VerticalBraceInput &in, float t);
 EndCandidates UpperEndCandidates(const VerticalBraceInput &in, float t);
 
 // The whole brace. Throws ValueTooLarge when a result could not be written as feet-inch text
-// (only for absurd proportions, such as a rise of miles over a base of a sixteenth).
+// (only for absurd proportions, such as a rise of miles over a base of a sixteenth), and
+// BoltGroupsOverlap when the two groups do not fit between the ends.
 VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in);
 
 #endif

@@ -30,7 +30,7 @@ struct WindowDesign {
     QString printTextCaption = QStringLiteral("&PRINT TEXT");
     QString printScreenCaption = QStringLiteral("PRINT SCREEN");
     QString exitCaption = QStringLiteral("E&XIT");
-    bool exitEndsProgram = true;                          // the vertical bracing's EXIT does nothing
+    bool exitEndsProgram = true;                          // false: EXIT does nothing (every window ends the program)
     QString dataEntryCaption = QStringLiteral("&DATA ENTRY");   // empty: no DATA ENTRY item
     QString contentsCaption;                              // "&CONTENTS" in the add or subtract window
     QString aboutCaption = QStringLiteral("&ABOUT");

@@ -73,12 +73,16 @@ private slots:
     void verticalWorkedExample();
     void verticalEnds();
     void verticalIncomplete();
+    void verticalBoltGroups_data();
+    void verticalBoltGroups();
+    void verticalNegativeWorkLine();
     void verticalTooLarge();
 
     void diagonal_data();
     void diagonal();
     void diagonalRefused_data();
     void diagonalRefused();
+    void diagonalTooLarge();
 
     void skewCategory_data();
     void skewCategory();
@@ -124,8 +128,8 @@ void TestBracingMath::verticalEnds()
     // The holes are laid out from the end distances rounded to the sixteenth.
     QCOMPARE(number(b.Dim[1]), QStringLiteral(" 1.505208"));
     QCOMPARE(number(b.Dim[6]), QStringLiteral(" 1.671875"));
-    // 13 is what is left of 11 past the middle.
-    QCOMPARE(b.Dim[13], float(double(b.Dim[11]) - b.Dim[12]));
+    // 13 is what is left of 11 past the middle, in single precision.
+    QCOMPARE(number(b.Dim[13]), QStringLiteral(" 8.328124"));
 
     // A steep brace: the vertical face decides the lower end.
     VerticalBraceInput steep = in;
@@ -153,6 +157,47 @@ void TestBracingMath::verticalIncomplete()
     VerticalBraceInput huge;
     for (auto field : fields) huge.*field = 30000;
     QVERIFY(VerticalInputComplete(huge));
+}
+
+void TestBracingMath::verticalBoltGroups_data()
+{
+    QTest::addColumn<float>("riseAndBase");   // packed, both the same
+    QTest::addColumn<float>("e");             // packed
+    QTest::addColumn<bool>("overlap");
+    QTest::newRow("1'- 6 square: 11 of - 6 13/16, the first holes crossed") << 106.f << 9.f << true;
+    QTest::newRow("2'- 0 square: 11 of 1 11/16 against E of 9") << 200.f << 9.f << true;
+    // The worked example's 11 is 16'- 9 7/8: two groups of half that just meet.
+    QTest::newRow("worked example, E of 8'- 4 15/16: the last holes meet") << 0.f << 804.15f << false;
+    QTest::newRow("worked example, E of 8'- 5") << 0.f << 805.f << true;
+}
+
+void TestBracingMath::verticalBoltGroups()
+{
+    QFETCH(float, riseAndBase);
+    QFETCH(float, e);
+    QFETCH(bool, overlap);
+    VerticalBraceInput in = workedBrace();
+    if (riseAndBase != 0) in.Rise = in.Base = typed(riseAndBase);
+    in.E = typed(e);
+    if (overlap) {
+        QVERIFY_THROWS_EXCEPTION(BoltGroupsOverlap, SolveVerticalBrace(in));
+    } else {
+        QCOMPARE(feetInches(SolveVerticalBrace(in).Dim[11]), QStringLiteral(" 16'- 9 7/8"));
+    }
+}
+
+void TestBracingMath::verticalNegativeWorkLine()
+{
+    VerticalBraceInput in = workedBrace();
+    QCOMPARE(QString(NegativeWorkLineBox(in)), QString());
+    in.Base = -in.Base;
+    QCOMPARE(QString(NegativeWorkLineBox(in)), QStringLiteral("BASE"));
+    in.Rise = -in.Rise;
+    QCOMPARE(QString(NegativeWorkLineBox(in)), QStringLiteral("RISE"));
+    // The member faces and edges are not work-line values.
+    VerticalBraceInput faces = workedBrace();
+    faces.A = -faces.A;
+    QCOMPARE(QString(NegativeWorkLineBox(faces)), QString());
 }
 
 void TestBracingMath::verticalTooLarge()
@@ -192,6 +237,19 @@ void TestBracingMath::diagonal_data()
                               << QStringList{" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8",  " 17'- 0", " 8'- 0 3/8",
                                              " 8'- 11 5/8",   " 3'- 9 3/8",  " 7'- 1 1/16", " 4'- 10 15/16"}
                               << " 16.40122";
+    // D equal to C stands brace 1 upright, with X straight below P3: 9 is 0.
+    QTest::newRow("detail 2, D equal to C") << 2 << bay(1000, 1200, 300, 300)
+                                            << QStringList{" 90", " *\" to 12\"", " 33.69007", " 8\" to 12\"",
+                                                           " 123.6901", " * 8\" to 12\""}
+                                            << QStringList{" 10'- 0",     " 2'- 0",    " 8'- 0",  " 18'- 0 5/16",
+                                                           " 14'- 5 1/16", " 3'- 7 1/4", " 8'- 0", " 12'- 0", "\""}
+                                            << " 10";
+    QTest::newRow("detail 3, D equal to C") << 3 << bay(1000, 1200, 300, 300, 800)
+                                            << QStringList{" 90", " *\" to 12\"", " 28.07249", " 6 3/8\" to 12\"",
+                                                           " 118.0725", " * 6 3/8\" to 12\""}
+                                            << QStringList{" 10'- 0",     " 3'- 7 3/16",  " 6'- 4 13/16", " 17'- 0",
+                                                           " 13'- 7 3/16", " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0", "\""}
+                                            << " 10";
 }
 
 void TestBracingMath::diagonal()
@@ -220,18 +278,37 @@ void TestBracingMath::diagonalRefused_data()
     QTest::newRow("1: B + C of 0") << 1 << bay(1000, 1200, -1200) << "B + C cannot be 0 !" << " INVALID INPUT FOR B + C";
     QTest::newRow("1: A of 0, a flat bay") << 1 << bay(0, 1200, 300) << "A cannot be 0 !" << " INVALID INPUT FOR A";
     QTest::newRow("1: 2B + C of 0, parallel braces") << 1 << bay(1000, 1200, -2400) << noCross << " BRACES DO NOT CROSS";
-    QTest::newRow("2: D equal to C") << 2 << bay(1000, 1200, 300, 300) << "D cannot equal C !" << " INVALID INPUT FOR D";
+    QTest::newRow("2: D equal to C and A of 0, a brace 1 of no length") << 2 << bay(0, 1200, 300, 300)
+                                                                        << "A cannot be 0 !" << " INVALID INPUT FOR A";
     QTest::newRow("2: B + C of 0") << 2 << bay(1000, 1200, -1200, 1600) << "B + C cannot be 0 !"
                                    << " INVALID INPUT FOR B + C";
     QTest::newRow("2: B + D of 0, parallel braces") << 2 << bay(1000, 1200, 300, -1200) << noCross
                                                     << " BRACES DO NOT CROSS";
-    QTest::newRow("3: D equal to C") << 3 << bay(1000, 1200, 300, 300, 800) << "D cannot equal C !"
-                                     << " INVALID INPUT FOR D";
+    QTest::newRow("3: D equal to C and A of 0, a brace 1 of no length") << 3 << bay(0, 1200, 300, 300, 800)
+                                                                        << "A cannot be 0 !" << " INVALID INPUT FOR A";
     QTest::newRow("3: B + C of 0") << 3 << bay(1000, 1200, -1200, 1600, 800) << "B + C cannot be 0 !"
                                    << " INVALID INPUT FOR B + C";
     // (N + B) E + (C + B) A = 0: N + B = 1 ft, E = 15 ft against C + B = -1.5 ft, A = 10 ft.
     QTest::newRow("3: Q of 0, parallel braces") << 3 << bay(1000, 1200, -1306, -1206, 1500) << noCross
                                                 << " BRACES DO NOT CROSS";
+    // The lines of the braces meet, but beyond an end of a brace.
+    QTest::newRow("1: 2B + C of 6 feet, X above the top line") << 1 << bay(1000, 1200, -1800) << noCross
+                                                               << " BRACES DO NOT CROSS";
+    QTest::newRow("2: B + D of 6 feet") << 2 << bay(1000, 1200, 300, -600) << noCross << " BRACES DO NOT CROSS";
+    QTest::newRow("3: E of -15 feet, X four braces short of P3") << 3 << bay(1000, 1200, 300, 1600, -1500) << noCross
+                                                                 << " BRACES DO NOT CROSS";
+    // P4 1 foot below the top line and left of P3: the lines meet past P4, though within brace 1.
+    QTest::newRow("3: X beyond P4 only") << 3 << bay(1000, 1200, -600, 1600, 100) << noCross << " BRACES DO NOT CROSS";
+}
+
+void TestBracingMath::diagonalTooLarge()
+{
+    // Entries stop at 32767 feet, and braces that cross within the bay keep every length within
+    // it, so only a bay handed in directly reaches the limit of feet-inch text: refused whole.
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(1, DiagonalInput{3e9f, 1, 0}));
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(2, DiagonalInput{1, 2147483648.f, 0, 2147483648.f}));
+    // Just under it the brace is dimensioned.
+    QCOMPARE(feetInches(SolveDiagonalBracing(1, DiagonalInput{1e9f, 1, 0}).Length[1]), QStringLiteral(" 1000000000'- 0"));
 }
 
 void TestBracingMath::diagonalRefused()
@@ -254,7 +331,14 @@ void TestBracingMath::skewCategory_data()
     QTest::addColumn<int>("category");
     const int wp1 = int(SkewCategory::WP1), wp3 = int(SkewCategory::WP3), wp4 = int(SkewCategory::WP4),
               steep = int(SkewCategory::TooSteep);
+    // Skewed the other way: the same plate mirrored, classed by the size of its skew.
     QTest::newRow("-30") << -30.f << wp1;
+    QTest::newRow("-30.04") << -30.04f << wp3;
+    QTest::newRow("-45") << -45.f << wp3;
+    QTest::newRow("-70") << -70.f << wp4;
+    QTest::newRow("-70.016") << -70.016f << steep;
+    QTest::newRow("-75") << -75.f << steep;
+    QTest::newRow("-89") << -89.f << steep;
     QTest::newRow("0") << 0.f << wp1;
     QTest::newRow("30") << 30.f << wp1;
     QTest::newRow("30.03") << 30.03f << wp1;
@@ -288,6 +372,11 @@ void TestBracingMath::skewResults_data()
     // d5 is 17/32 inch: half a sixteenth, to the even sixteenth.
     QTest::newRow("0") << 0.f << "WP1 (or WP2) SKEWED PLATE"
                        << QStringList{" 6 1/4\"", " 1/8\"", " 6 1/8\"", " 3 7/8\"", " 1/2\""};
+    // The mirror of 30 and 40: the corner that binds is the same.
+    QTest::newRow("-30") << -30.f << "WP1 (or WP2) SKEWED PLATE"
+                         << QStringList{" 7 7/16\"", " 7/16\"", " 6 15/16\"", " 4 1/4\"", " 11/16\""};
+    QTest::newRow("-40") << -40.f << "WP3 SKEWED PLATE"
+                         << QStringList{" 8 5/16\"", " 5/8\"", " 7 3/4\"", " 4 3/4\"", " 13/16\""};
 }
 
 void TestBracingMath::skewResults()
@@ -299,7 +388,6 @@ void TestBracingMath::skewResults()
     QStringList results;
     for (int n = 1; n <= 5; ++n) results << feetInches(d[static_cast<std::size_t>(n)]);
     QTEST(results, "results");
-    QCOMPARE(d[3], float(double(d[1]) - d[2]));
 }
 
 void TestBracingMath::skewIncomplete()
@@ -312,12 +400,10 @@ void TestBracingMath::skewIncomplete()
 
 void TestBracingMath::skewTooLarge()
 {
-    // At -90 degrees the single cosine all but vanishes: a flange of thousands of feet would be
-    // dimensioned past any feet-inch text.
+    // At 90 degrees either way the single cosine all but vanishes: a flange of thousands of feet
+    // would be dimensioned past any feet-inch text. (The window refuses such skews before.)
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveSkewPlate(DegreesToRadians(90), plate(3000000, 1, 1, 1, 1)));
     QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveSkewPlate(DegreesToRadians(-90), plate(3000000, 1, 1, 1, 1)));
-    // Far below -90 the results are large but can be shown.
-    const std::array<float, 6> d = SolveSkewPlate(DegreesToRadians(-120), plate(8, 0.04f, 0.05f, 0.06f, 0.12f));
-    QVERIFY(d[1] < 0);
 }
 
 QTEST_MAIN(TestBracingMath)

@@ -57,6 +57,8 @@ private slots:
     void executeAgainWithoutRetyping();
     void clearAll();
     void refused();
+    void bracesCrossOutside_data();
+    void bracesCrossOutside();
     void reportFull();
     void reportFullAmidResults();
     void drawings();
@@ -98,13 +100,14 @@ void TestDiagonal::design()
 void TestDiagonal::details_data()
 {
     QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("typed");    // A to E
     QTest::addColumn<QStringList>("boxes");    // A to E, then 1 to 9 and R1 to R3
     QTest::addColumn<QStringList>("report");   // after the heading block
 
     const QString r1a = dim("R1", " 10\" to 12\"", " 39.80557"), r1b = dim("R1", " 9 1/4\" to 12\"", " 37.56859");
     const QString r2a = dim("R2", " 8\" to 12\"", " 33.69007"), r2c = dim("R2", " 6 3/8\" to 12\"", " 28.07249");
     QTest::newRow("detail 1: the hidden D receives B + C")
-        << 1
+        << 1 << QStringList{"1000", "1200", "300", "", "1000"}
         << QStringList{" 10'- 0",     " 12'- 0",     " 3'- 0",      " 15'- 0",      "1000",
                        " 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8",
                        " 10'- 0 3/16", " 4'- 5 5/16", " 6'- 8",     " 5'- 4",       r1a.mid(4),
@@ -115,8 +118,8 @@ void TestDiagonal::details_data()
                                  dim(" 5", " 8'- 0 1/8", " 8.011574"), dim(" 6", " 10'- 0 3/16", " 10.01447"),
                                  dim(" 7", " 4'- 5 5/16", " 4.444445"), dim(" 8", " 6'- 8", " 6.666667"),
                                  dim(" 9", " 5'- 4", " 5.333333")};
-    QTest::newRow("detail 2")
-        << 2
+    QTest::newRow("detail 2: E hidden, not read")
+        << 2 << QStringList{"1000", "1200", "300", "1600", "800"}
         << QStringList{" 10'- 0",      " 12'- 0",     " 3'- 0",     " 16'- 0",      "800",
                        " 16'- 4 13/16", " 9'- 4 7/16", " 7'- 0 3/8", " 18'- 0 5/16", " 7'- 8 11/16",
                        " 10'- 3 5/8",   " 4'- 3 7/16", " 6'- 5 1/8", " 5'- 6 7/8",   r1b.mid(4),
@@ -128,7 +131,7 @@ void TestDiagonal::details_data()
                                  dim(" 7", " 4'- 3 7/16", " 4.285714"), dim(" 8", " 6'- 5 1/8", " 6.428571"),
                                  dim(" 9", " 5'- 6 7/8", " 5.571429")};
     QTest::newRow("detail 3")
-        << 3
+        << 3 << TypedABCDE
         << QStringList{" 10'- 0",      " 12'- 0",      " 3'- 0",     " 16'- 0",    " 8'- 0",
                        " 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8", " 17'- 0",    " 8'- 0 3/8",
                        " 8'- 11 5/8",   " 3'- 9 3/8",   " 7'- 1 1/16", " 4'- 10 15/16", r1b.mid(4),
@@ -139,19 +142,41 @@ void TestDiagonal::details_data()
                                  dim(" 4", " 17'- 0", " 17"), dim(" 5", " 8'- 0 3/8", " 8.031496"),
                                  dim(" 6", " 8'- 11 5/8", " 8.968504"), dim(" 7", " 3'- 9 3/8", " 3.779528"),
                                  dim(" 8", " 7'- 1 1/16", " 7.086614"), dim(" 9", " 4'- 10 15/16", " 4.913386")};
+
+    // D equal to C: brace 1 stands upright from P1, a real bay with its crossing straight below P3.
+    const QString upright = dim("R1", " *\" to 12\"", " 90");
+    const QStringList typedUpright = {"1000", "1200", "300", "300", "800"};
+    QTest::newRow("detail 2, D equal to C: brace 1 upright")
+        << 2 << typedUpright
+        << QStringList{" 10'- 0",  " 12'- 0",  " 3'- 0",      " 3'- 0",      "800",    " 10'- 0", " 2'- 0",
+                       " 8'- 0",   " 18'- 0 5/16", " 14'- 5 1/16", " 3'- 7 1/4", " 8'- 0", " 12'- 0", "\"",
+                       upright.mid(4), r2a.mid(4), dim("R3", " * 8\" to 12\"", " 123.6901").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"), upright, r2a, dim("R3", " * 8\" to 12\"", " 123.6901"),
+                                 dim(" 1", " 10'- 0", " 10"), dim(" 2", " 2'- 0", " 2"), dim(" 3", " 8'- 0", " 8"),
+                                 dim(" 4", " 18'- 0 5/16", " 18.02776"), dim(" 5", " 14'- 5 1/16", " 14.42083"),
+                                 dim(" 6", " 3'- 7 1/4", " 3.605208"), dim(" 7", " 8'- 0", " 8"),
+                                 dim(" 8", " 12'- 0", " 12"), dim(" 9", "\"", " 0")};
+    QTest::newRow("detail 3, D equal to C: brace 1 upright")
+        << 3 << typedUpright
+        << QStringList{" 10'- 0",  " 12'- 0",  " 3'- 0",      " 3'- 0",       " 8'- 0",       " 10'- 0", " 3'- 7 3/16",
+                       " 6'- 4 13/16", " 17'- 0", " 13'- 7 3/16", " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0", "\"",
+                       upright.mid(4), r2c.mid(4), dim("R3", " * 6 3/8\" to 12\"", " 118.0725").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"), dim(" E", " 8'- 0", " 8"), upright, r2c,
+                                 dim("R3", " * 6 3/8\" to 12\"", " 118.0725"), dim(" 1", " 10'- 0", " 10"),
+                                 dim(" 2", " 3'- 7 3/16", " 3.6"), dim(" 3", " 6'- 4 13/16", " 6.4"),
+                                 dim(" 4", " 17'- 0", " 17"), dim(" 5", " 13'- 7 3/16", " 13.6"),
+                                 dim(" 6", " 3'- 4 13/16", " 3.4"), dim(" 7", " 6'- 4 13/16", " 6.4"),
+                                 dim(" 8", " 12'- 0", " 12"), dim(" 9", "\"", " 0")};
 }
 
 void TestDiagonal::details()
 {
     QFETCH(int, detail);
+    QFETCH(QStringList, typed);
     QFETCH(QStringList, report);
     Window t;
     t.pick(detail);
     QCOMPARE(t.shell.m.CaseNumber, detail);
-    QStringList typed = TypedABCDE;
-    if (detail == 1) typed[3] = QString();   // D is not typed in detail 1
-    if (detail == 1) typed[4] = QStringLiteral("1000");
-    if (detail == 2) typed[4] = QStringLiteral("800");   // hidden, not read
     t.run(typed);
     QVERIFY(t.shell.messages.shown.isEmpty());
     QTEST(t.texts(Inputs + Results), "boxes");
@@ -273,6 +298,7 @@ void TestDiagonal::executeAgainWithoutRetyping()
     QCOMPARE(t.shell.report().size(), 19 + 3);
     QCOMPARE(text(t.w, "txtA"), QString());
     QCOMPARE(text(t.w, "txtB"), QStringLiteral(" 12'- 0"));
+    QCOMPARE(t.texts(Results), QStringList(12, QString()));
 }
 
 void TestDiagonal::clearAll()
@@ -305,13 +331,47 @@ void TestDiagonal::refused()
     QCOMPARE(t.shell.report().mid(19),
              heading(1) + QStringList({dim(" A", " 10'- 0", " 10"), dim(" B", "\"", " 0"), dim(" C", " 3'- 0", " 3")}));
     QCOMPARE(text(t.w, "txtB"), QStringLiteral("\""));
-    // The last results stay as they were; nothing of this run reaches them.
-    QCOMPARE(text(t.w, "txt1"), QStringLiteral(" 15'- 7 7/16"));
+    // The last bay's results are gone: none of them stands beside these inputs.
+    QCOMPARE(t.texts(Results), QStringList(12, QString()));
 
     t.pick(2);
     t.run({"1000", "1200", "300", "-1200"});
     QCOMPARE(shown(t.shell.messages), (QStringList{critical("B cannot be 0 !", " INVALID INPUT FOR B"),
                                                    critical("The braces do not cross !", " BRACES DO NOT CROSS")}));
+}
+
+void TestDiagonal::bracesCrossOutside_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("read");   // the input lines in the report
+    // X would lie 4 times brace 1's length short of P3: every piece negative.
+    QTest::newRow("detail 3, E of -15 feet")
+        << 3 << QStringList{"1000", "1200", "300", "1600", "-1500"}
+        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), dim(" E", "- 15'- 0", "-15")};
+    // 2B + C of 6 feet against a B of 12: the lines meet above the top line.
+    QTest::newRow("detail 1, C of -18 feet") << 1 << QStringList{"1000", "1200", "-1800"}
+                                             << ReadABC.mid(0, 2) + QStringList{dim(" C", "- 18'- 0", "-18")};
+    // B + D of 6 feet against a B of 12.
+    QTest::newRow("detail 2, D of -6 feet") << 2 << QStringList{"1000", "1200", "300", "-600"}
+                                            << ReadABC + QStringList{dim(" D", "- 6'- 0", "-6")};
+}
+
+void TestDiagonal::bracesCrossOutside()
+{
+    // Braces whose lines meet beyond an end of either brace: refused before any result, never
+    // shown as negative lengths, and the last bay's results are emptied.
+    QFETCH(int, detail);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, read);
+    Window t;
+    t.pick(1);
+    t.run({"1000", "1200", "300"});
+    t.pick(detail);
+    t.run(typed);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical("The braces do not cross !", " BRACES DO NOT CROSS")});
+    QCOMPARE(t.texts(Results), QStringList(12, QString()));
+    QCOMPARE(t.shell.report().mid(19), heading(detail) + read);
 }
 
 void TestDiagonal::reportFull()

@@ -42,6 +42,8 @@ private slots:
     void workedExample();
     void angles_data();
     void angles();
+    void negativeSkewReport();
+    void tooSteep_data();
     void tooSteep();
     void invalidInput_data();
     void invalidInput();
@@ -52,7 +54,6 @@ private slots:
     void clearAll();
     void executeAgainWithoutRetyping();
     void reportFull();
-    void resultTooLarge();
     void drawings();
 };
 
@@ -122,8 +123,13 @@ void TestSkew::angles_data()
                                 << QStringList{" 8 15/16\"", " 11/16\"", " 8 1/4\"", " 5 1/8\"", " 7/8\""};
     QTest::newRow("70 exactly") << "70" << "WP4 SKEWED PLATE" << " * 4 3/8\" to 12\""
                                 << QStringList{" 1'- 5 7/16", " 1 13/16\"", " 1'- 3 5/8", " 10 5/16\"", " 1 7/8\""};
-    QTest::newRow("-30: the signed tangent") << "-30" << "WP1 (or WP2) SKEWED PLATE" << Bevel30
-                                             << QStringList{" 6 9/16\"", "- 3/16\"", " 6 11/16\"", " 4 11/16\"", " 9/16\""};
+    // Skewed the other way: the mirror of the plate, classed and dimensioned by the size of its
+    // skew. The bevel is drawn without a sign.
+    QTest::newRow("-30: the mirror of 30") << "-30" << "WP1 (or WP2) SKEWED PLATE" << Bevel30 << Results30;
+    QTest::newRow("-45: WP3") << "-45" << "WP3 SKEWED PLATE" << " 12\" to 12\""
+                              << QStringList{" 8 15/16\"", " 11/16\"", " 8 1/4\"", " 5 1/8\"", " 7/8\""};
+    QTest::newRow("-70: WP4") << "-70" << "WP4 SKEWED PLATE" << " * 4 3/8\" to 12\""
+                              << QStringList{" 1'- 5 7/16", " 1 13/16\"", " 1'- 3 5/8", " 10 5/16\"", " 1 7/8\""};
 }
 
 void TestSkew::angles()
@@ -141,12 +147,40 @@ void TestSkew::angles()
     QCOMPARE(t.shell.report().at(8), QString(heading.size(), QLatin1Char('=')));
 }
 
+void TestSkew::negativeSkewReport()
+{
+    // -30 reports exactly what 30 reports, but for its two BEVEL lines, which keep the sign typed.
+    Window mirrored;
+    mirrored.run(QStringLiteral("-30"));
+    QCOMPARE(text(mirrored.w, "txtAngle"), QStringLiteral("-30"));
+    Window plain;
+    plain.run(QStringLiteral("30"));
+    QStringList expected = plain.shell.report();
+    expected[0] = dim("BEVEL", Bevel30, "-30");
+    expected[9] = dim(" BEVEL", Bevel30, "-30");
+    QCOMPARE(mirrored.shell.report(), expected);
+    QCOMPARE(mirrored.shell.report().mid(11, 2),
+             QStringList({dim("     1", " 7 7/16\"", " .6181534"), dim("     2", " 7/16\"", " .03758791")}));
+}
+
+void TestSkew::tooSteep_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("70.016") << "70.016";
+    QTest::newRow("71") << "71";
+    QTest::newRow("-70.016") << "-70.016";
+    QTest::newRow("-75") << "-75";
+    // Where the cosine all but vanishes: no figures at all, not figures of miles.
+    QTest::newRow("-90") << "-90";
+}
+
 void TestSkew::tooSteep()
 {
     // An information box, then everything is cleared: the earlier run too.
+    QFETCH(QString, angle);
     Window t;
     t.run(QStringLiteral("30"));
-    t.run(QStringLiteral("70.016"));
+    t.run(angle);
     QCOMPARE(shown(t.shell.messages), QStringList{message(MessageIcon::Information,
                                                           "ANGLE CANNOT BE GREATER THAN 70 DEGREES !", " INVALID ENTRY")});
     QCOMPARE(t.boxes(), QStringList(6, QString()));
@@ -271,18 +305,6 @@ void TestSkew::reportFull()
     QCOMPARE(t.shell.m.ReportLineCount, 100);
     QCOMPARE(t.shell.report().mid(96), QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead.mid(0, 3));
     QCOMPARE(t.w->surface->lineCount(), 60);
-}
-
-void TestSkew::resultTooLarge()
-{
-    // At -90 degrees the cosine all but vanishes: a flange of thousands of feet cannot be
-    // dimensioned. Refused before the heading, with the values read still in the report.
-    Window t;
-    t.run(QStringLiteral("-90"), {"3000000", "0.04", "0.05", "0.06", "0.12"});
-    QCOMPARE(t.shell.messages.shown.size(), 1);
-    QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" RESULT TOO LARGE"));
-    QCOMPARE(t.shell.report().size(), 6);
-    QCOMPARE(t.w->surface->lineCount(), 0);
 }
 
 void TestSkew::drawings()

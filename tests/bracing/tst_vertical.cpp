@@ -77,6 +77,10 @@ private slots:
     void twoRuns();
     void invalidInput_data();
     void invalidInput();
+    void negativeWorkLine_data();
+    void negativeWorkLine();
+    void boltGroupsOverlap_data();
+    void boltGroupsOverlap();
     void executeAgainWithoutRetyping();
     void clear();
     void reopened();
@@ -194,6 +198,82 @@ void TestVertical::invalidInput()
     if (typed == "0") read[box] = dim(read[box].left(5), "\"", " 0");
     else read.removeAt(box);
     QCOMPARE(report.mid(30), read);
+}
+
+void TestVertical::negativeWorkLine_data()
+{
+    QTest::addColumn<QString>("rise");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QStringList>("read");   // the RISE and BASE lines of the report
+    QTest::newRow("BASE -1600") << "1200" << "-1600" << "BASE"
+                                << QStringList{dim(" RISE", " 12'- 0", " 12"), dim(" BASE", "- 16'- 0", "-16")};
+    QTest::newRow("RISE -1200") << "-1200" << "1600" << "RISE"
+                                << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", " 16'- 0", " 16")};
+    QTest::newRow("both: RISE named first") << "-1200" << "-1600" << "RISE"
+                                            << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", "- 16'- 0", "-16")};
+}
+
+void TestVertical::negativeWorkLine()
+{
+    // A negative RISE or BASE would lay the brace out in the wrong quadrant: refused, naming the
+    // box, and the window cleared as for INVALID INPUT, the earlier run included.
+    QFETCH(QString, rise);
+    QFETCH(QString, base);
+    QFETCH(QString, named);
+    QFETCH(QStringList, read);
+    Window t;
+    t.run();
+    QStringList values = Worked;
+    values[0] = rise;
+    values[1] = base;
+    t.run(values);
+    QCOMPARE(shown(t.shell.messages), QStringList{critical(named + " CANNOT BE NEGATIVE !", " INVALID INPUT FOR " + named)});
+    QCOMPARE(t.boxes(), QStringList(9, QString()));
+    QCOMPARE(t.w->surface->lineCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), ::box(t.w, "txtRise"));
+    QCOMPARE(t.shell.report().mid(27), Heading + read + WorkedInputs.mid(2));
+}
+
+void TestVertical::boltGroupsOverlap_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("read");   // the lines that differ from the worked example's
+    QStringList square = Worked;
+    square[0] = square[1] = QStringLiteral("106");
+    QTest::newRow("1'- 6 square: the first holes crossed (11 of - 6 13/16)")
+        << square << QStringList{dim(" RISE", " 1'- 6", " 1.5"), dim(" BASE", " 1'- 6", " 1.5")};
+    square[0] = square[1] = QStringLiteral("200");
+    QTest::newRow("2'- 0 square: 11 of 1 11/16 against E of 9")
+        << square << QStringList{dim(" RISE", " 2'- 0", " 2"), dim(" BASE", " 2'- 0", " 2")};
+    QStringList longGroups = Worked;
+    longGroups[6] = QStringLiteral("805");
+    QTest::newRow("E of 8'- 5: 1/16 past half of 11") << longGroups << QStringList{dim("    E", " 8'- 5", " 8.416667")};
+}
+
+void TestVertical::boltGroupsOverlap()
+{
+    // A brace too short for its two bolt groups: refused before any result is drawn or reported.
+    // The report keeps the heading and the values read; the boxes keep what was read.
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, read);
+    Window t;
+    t.run(values);
+    QCOMPARE(shown(t.shell.messages),
+             QStringList{critical("THE BOLT GROUPS OVERLAP ! THE BRACE IS TOO SHORT FOR TWO BOLT GROUPS OF LENGTH E.",
+                                  " BOLT GROUPS OVERLAP")});
+    QCOMPARE(t.shell.report().size(), 3 + 9);
+    for (const QString &line : read) QVERIFY2(t.shell.report().contains(line), qPrintable(line));
+    QCOMPARE(t.lines(), WorkedDrawing.mid(0, 3));
+    QCOMPARE(text(t.w, "txtD"), QStringLiteral(" 1 1/2\""));
+
+    // Groups that just meet, half of 11 each, are laid out.
+    Window meeting;
+    QStringList meet = Worked;
+    meet[6] = QStringLiteral("804.15");
+    meeting.run(meet);
+    QVERIFY(meeting.shell.messages.shown.isEmpty());
+    QCOMPARE(meeting.lines().at(17), QStringLiteral("     11 = 16'- 9 7/8"));
 }
 
 void TestVertical::executeAgainWithoutRetyping()
