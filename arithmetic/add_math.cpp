@@ -38,12 +38,7 @@ TapeRun AddingTape::Execute(Module1 &m, const std::string &boxText)
     float e = 0;
     run.entered = readEntry(m, boxText, e);
     const std::string entryFeetInches = m.FeetInchesText;
-    const bool firstLine = m.ReportLineCount == 0;
-
-    // All of the run's lines or none: a tape line without its total, or a total without its
-    // rule, would mislead whoever reads the print.
-    const int needed = (run.entered ? (firstLine ? 2 : 1) : 0) + (e == 0 ? 2 : 0);
-    if (m.ReportLineCount + needed > ReportCapacity) throw ReportFull();
+    const bool firstLine = m.ReportLinesInUse() == 0;
 
     if (run.entered) {
         std::string entryText;
@@ -84,5 +79,5 @@ void AddingTape::Clear(Module1 &m)
 {
     RunningTotal = 0;
     TotalText.clear();
-    m.ReportLineCount = 0;
+    m.StartReportOver();
 }

@@ -32,8 +32,8 @@ struct AddingTape {
     // One EXECUTE with the text of the DIMENSION box. A number the codec can hold is added and
     // gets its tape line; anything else (empty, letters, a dimension past 32767 feet) asks for
     // the grand total, as does an entry of zero right after its own line. Report lines are
-    // appended as the tape goes; ReportFull before anything changes when the run's lines
-    // would not all fit.
+    // appended as the tape goes, so a caller that must write all of them or none holds them in
+    // the run's report block and keeps the tape as it was until they are committed.
     TapeRun Execute(Module1 &m, const std::string &boxText);
 
     // A new sum: the total goes back to zero and the tape starts again at report line 0 (the

@@ -5,12 +5,13 @@
 
 #include "shell/drawn_text.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 
 namespace {
 
-CalculatorSpec addWindowDesign()
+WindowDesign addWindowDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmAdd");
     windowDesign.caption = QStringLiteral("  ADD or SUBTRACT FEET & INCHES");
     windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
@@ -42,7 +43,7 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign(
     grid->setContentsMargins(10, 14, 12, 14);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    const QVector<RowSpec> rows = {
+    const QVector<RowDesign> rows = {
         {QStringLiteral("lblDim"), QStringLiteral("DIMENSION ="), QStringLiteral("txtDim"), Look::courierBold(15.75)},
     };
     const QVector<Row> made = addRows(grid, rows);
@@ -89,16 +90,23 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign(
 
 void frmAdd::Execute()
 {
+    // All of the run's lines or none: a tape line without its total, or a total without its
+    // rule, would mislead whoever reads the print. The sum goes on only once they are in.
+    holdRun();
+    AddingTape next = tape_;
+    const TapeRun run = next.Execute(m(), boxText(txtDim).toStdString());
+    commitRun();
+    tape_ = next;
+
     // Every run draws in the tape's own font, whatever was drawn before.
     surface->setDrawFont(Look::courierBold(14));
-    const TapeRun run = tape_.Execute(m(), txtDim->text().toStdString());
     for (const TapeLine &line : run.lines) {
-        for (const TapePiece &piece : line) surface->printAt(piece.column, QString::fromStdString(piece.text));
+        for (const TapePiece &piece : line) surface->printAt(piece.column, qs(piece.text));
         surface->endLine();
     }
     // A taken dimension leaves the box ready for the next one; anything else stays to be seen.
     if (run.entered) {
-        txtDim->clear();
+        setBox(txtDim, QString());
         txtDim->setFocus();
     }
 }
@@ -106,7 +114,7 @@ void frmAdd::Execute()
 void frmAdd::Clear()
 {
     surface->clear();
-    txtDim->clear();
+    setBox(txtDim, QString());
     txtDim->setFocus();
     tape_.Clear(m());
 }

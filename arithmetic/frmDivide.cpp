@@ -9,17 +9,14 @@
 
 namespace {
 
-CalculatorSpec divideWindowDesign()
+WindowDesign divideWindowDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmDivide");
     windowDesign.caption = QStringLiteral("  MULTIPLY, or DIVIDE FEET and INCHES.");
     windowDesign.dataEntryCaption.clear();
     return windowDesign;
 }
-
-std::string textOf(const QLineEdit *box) { return box->text().toStdString(); }
-
 
 // Box widths in pixels: a packed dimension needs room for about twelve characters, a count for
 // six, an answer line for the whole width of the tool.
@@ -41,8 +38,8 @@ frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideWind
 
     setUpTools();
 
-    onClick(cmdExecute, [this] { runTool(txtFeet, txtSpaces, &frmDivide::DivideExecute); });
-    onClick(cmdExecute1, [this] { runTool(txtSpaces1, txtFeet1, &frmDivide::MultiplyExecute); });
+    onClick(cmdExecute, [this] { DivideExecute(); }, emptiedWhenRefused(txtFeet, txtSpaces));
+    onClick(cmdExecute1, [this] { MultiplyExecute(); }, emptiedWhenRefused(txtSpaces1, txtFeet1));
     onClick(cmdClear, [this] { DivideClear(); });
     onClick(cmdClear1, [this] { MultiplyClear(); });
 }
@@ -62,7 +59,7 @@ QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignHCenter);
     grid->setColumnStretch(4, 1);
 
-    QVector<RowSpec> rowDesigns;
+    QVector<RowDesign> rowDesigns;
     for (const ToolRow &row : tool.rows)
         rowDesigns.append({QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption),
                            QString::fromLatin1(row.boxName), Look::courierBold(14.25)});
@@ -126,22 +123,22 @@ void frmDivide::setUpTools()
         setDefaultButton(cmdExecute);
 }
 
-void frmDivide::runTool(QLineEdit *first, QLineEdit *second, void (frmDivide::*steps)())
+// Only the tool's own refusals empty its boxes: after any other fault the boxes keep what the
+// run read, so the detailer sees which figures the run got to.
+RefusedRun frmDivide::emptiedWhenRefused(QLineEdit *first, QLineEdit *second)
 {
-    try {
-        (this->*steps)();
-    } catch (const ToolInputFault &) {
-        first->clear();
-        second->clear();
-        throw;   // the guard shows the message
-    }
+    return RefusedRun{[this, first, second](const CalcFault &fault) {
+        if (!dynamic_cast<const ToolInputFault *>(&fault)) return;
+        setBox(first, QString());
+        setBox(second, QString());
+    }};
 }
 
 void frmDivide::DivideExecute()
 {
-    const float d = ReadToolDimension(m(), textOf(txtFeet));
+    const float d = ReadToolDimension(m(), boxText(txtFeet).toStdString());
     setBox(txtFeet, m().FeetInchesText);
-    const std::int16_t count = ReadSpaceCount(textOf(txtSpaces));
+    const std::int16_t count = ReadSpaceCount(boxText(txtSpaces).toStdString());
     setBox(txtSpaces, NumberText(count));
     KeepSpaceCount(m(), count);
     CheckSpaceCount(count);
@@ -152,10 +149,10 @@ void frmDivide::DivideExecute()
 // The count is read first: a faulty count is named even when the dimension is faulty too.
 void frmDivide::MultiplyExecute()
 {
-    const std::int16_t count = ReadSpaceCount(textOf(txtSpaces1));
+    const std::int16_t count = ReadSpaceCount(boxText(txtSpaces1).toStdString());
     setBox(txtSpaces1, NumberText(count));
     KeepSpaceCount(m(), count);
-    const float d = ReadToolDimension(m(), textOf(txtFeet1));
+    const float d = ReadToolDimension(m(), boxText(txtFeet1).toStdString());
     setBox(txtFeet1, m().FeetInchesText);
     CheckSpaceCount(count);
     m().DivideIntoSpaces(SpacesTotal(count, d), "SPACES");
@@ -164,18 +161,18 @@ void frmDivide::MultiplyExecute()
 
 void frmDivide::DivideClear()
 {
-    txtFeet->clear();
+    setBox(txtFeet, QString());
     txtFeet->setFocus();
     setDefaultButton(cmdExecute);
-    txtSpaces->clear();
-    txtAnswer->clear();
+    setBox(txtSpaces, QString());
+    setBox(txtAnswer, QString());
 }
 
 void frmDivide::MultiplyClear()
 {
-    txtFeet1->clear();
-    txtSpaces1->clear();
+    setBox(txtFeet1, QString());
+    setBox(txtSpaces1, QString());
     txtSpaces1->setFocus();
     setDefaultButton(cmdExecute1);
-    txtAnswer1->clear();
+    setBox(txtAnswer1, QString());
 }

@@ -59,8 +59,8 @@ private:
     void MultiplyExecute();
     void DivideClear();
     void MultiplyClear();
-    // A tool's refused input empties both of its input boxes before the message shows.
-    void runTool(QLineEdit *first, QLineEdit *second, void (frmDivide::*steps)());
+    // A tool's refused input empties both of its input boxes once the message is read.
+    RefusedRun emptiedWhenRefused(QLineEdit *first, QLineEdit *second);
 };
 
 #endif

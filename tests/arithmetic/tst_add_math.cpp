@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "arithmetic/add_math.h"
-#include "core/faults.h"
 #include "core/module1.h"
 #include "tests/arithmetic/tape_lines.h"
 
@@ -47,8 +46,6 @@ private slots:
     void enteredOnlyForUsableNumbers_data();
     void enteredOnlyForUsableNumbers();
     void clearStartsANewTape();
-    void fullReport_data();
-    void fullReport();
 };
 
 void TestAddMath::sequences_data()
@@ -170,52 +167,6 @@ void TestAddMath::clearStartsANewTape()
     t.Execute(m, "100");
     t.Execute(m, "");
     QCOMPARE(reportOf(m), reportFirst("  1'- 0") + reportGrand("= 1'- 0"));
-}
-
-// A run needs its lines all at once: first entry 2, later entry 1, grand total 2, entry of 0
-// on a later line 3. Without room for all of them nothing changes and the report stays as it was.
-void TestAddMath::fullReport_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("later entry into the last line") << 99 << "100" << false;
-    QTest::newRow("later entry, report full") << 100 << "100" << true;
-    QTest::newRow("grand total into the last two lines") << 98 << "" << false;
-    QTest::newRow("grand total with one line left") << 99 << "" << true;
-    QTest::newRow("entry of 0 with two lines left") << 98 << "0" << true;
-    QTest::newRow("entry of 0 into the last three lines") << 97 << "0" << false;
-}
-
-void TestAddMath::fullReport()
-{
-    QFETCH(int, count);
-    QFETCH(QString, box);
-    QFETCH(bool, refused);
-
-    Module1 m;
-    AddingTape t;
-    t.Execute(m, "100");   // a sum of 1 foot under way
-    for (int i = m.ReportLineCount; i < count; ++i) m.AppendReportLine("line " + std::to_string(i));
-    const auto before = m.ReportLines;
-
-    bool full = false;
-    try {
-        const TapeRun run = t.Execute(m, box.toStdString());
-        QVERIFY(!run.lines.empty());
-    } catch (const ReportFull &) {
-        full = true;
-    }
-    QCOMPARE(full, refused);
-    if (refused) {
-        QCOMPARE(int(m.ReportLineCount), count);
-        QVERIFY(m.ReportLines == before);
-        QCOMPARE(t.RunningTotal, 1.0f);
-        QCOMPARE(t.TotalText, std::string("= 1'- 0"));
-    } else {
-        QVERIFY(m.ReportLineCount <= ReportCapacity);
-        QCOMPARE(QString::fromStdString(m.ReportLines[static_cast<size_t>(m.ReportLineCount - 1)]).isEmpty(), false);
-    }
 }
 
 QTEST_APPLESS_MAIN(TestAddMath)

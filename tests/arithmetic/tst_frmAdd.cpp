@@ -6,6 +6,7 @@
 #include "arithmetic/frmAdd.h"
 #include "arithmetic/register.h"
 #include "core/faults.h"
+#include "core/module1.h"
 #include "shell/drawn_text.h"
 #include "tests/arithmetic/tape_lines.h"
 #include "tests/support/test_shell.h"
@@ -47,6 +48,8 @@ private slots:
     void reopeningStartsANewSum();
     void enterPressesExecute();
     void reportFull();
+    void allOfARunsLinesOrNone_data();
+    void allOfARunsLinesOrNone();
     void contentsOpensBlankHelp();
     void printScreenShowsTheTape();
 };
@@ -208,6 +211,48 @@ void TestFrmAdd::reportFull()
     QCOMPARE(t.shell.messages.shown.size(), 2);
     QCOMPARE(text(t.w, "txtDim"), QStringLiteral("300"));   // not taken: still there to see
     QCOMPARE(t.w->tape().RunningTotal, 3.0f);
+}
+
+// A run needs its lines all at once: first entry 2, later entry 1, grand total 2, entry of 0
+// on a later line 3. Without room for all of them nothing changes: not the report, the tape, the
+// sum or the box.
+void TestFrmAdd::allOfARunsLinesOrNone_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("later entry into the last line") << 99 << "100" << false;
+    QTest::newRow("later entry, report full") << 100 << "100" << true;
+    QTest::newRow("grand total into the last two lines") << 98 << "" << false;
+    QTest::newRow("grand total with one line left") << 99 << "" << true;
+    QTest::newRow("entry of 0 with two lines left") << 98 << "0" << true;
+    QTest::newRow("entry of 0 into the last three lines") << 97 << "0" << false;
+}
+
+void TestFrmAdd::allOfARunsLinesOrNone()
+{
+    QFETCH(int, count);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    Window t;
+    t.enter("100");   // a sum of 1 foot under way
+    for (int i = t.shell.m.ReportLineCount; i < count; ++i) t.shell.m.AppendReportLine("line " + std::to_string(i));
+    const QStringList before = t.shell.report();
+    const int drawnBefore = t.surface()->lineCount();
+
+    t.enter(typed);
+    QCOMPARE(t.shell.messages.shown.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(t.shell.report(), before);
+        QCOMPARE(t.surface()->lineCount(), drawnBefore);
+        QCOMPARE(t.w->tape().RunningTotal, 1.0f);
+        QCOMPARE(t.w->tape().TotalText, std::string("= 1'- 0"));
+        QCOMPARE(text(t.w, "txtDim"), typed);
+    } else {
+        QVERIFY(t.shell.report().size() <= ReportCapacity);
+        QCOMPARE(t.shell.report().mid(0, before.size()), before);
+        QCOMPARE(t.shell.report().last().isEmpty(), false);
+    }
 }
 
 void TestFrmAdd::contentsOpensBlankHelp()
