@@ -3,6 +3,7 @@
 
 #include "shell/app_context.h"
 #include "shell/drawing_window.h"
+#include "shell/fault_message.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMenu.h"
@@ -68,15 +69,6 @@ void ReturnToMainMenu(AppContext &context, QWidget *calculator)
     WindowManager::closeQuietly(calculator);
 }
 
-namespace {
-
-void tell(AppContext &context, const CalcFault &fault)
-{
-    context.messages.show(fault.icon(), QString::fromStdString(fault.prompt()), QString::fromStdString(fault.title()));
-}
-
-}  // namespace
-
 void PrintWindowImage(AppContext &context, QWidget *window)
 {
     if (!window) return;
@@ -87,18 +79,10 @@ void PrintWindowImage(AppContext &context, QWidget *window)
     QRect area = inner->rect();
     if (auto *drawing = qobject_cast<DrawingWindow *>(window)) area = area.united(drawing->pictureArea());
     const PrintedWindow picture(inner, area);
-    try {
-        context.printer.printWindow(picture, window->windowTitle().trimmed());
-    } catch (const CalcFault &fault) {
-        tell(context, fault);
-    }
+    RunTellingFaults(context, [&] { context.printer.printWindow(picture, window->windowTitle().trimmed()); });
 }
 
 void PrintReportText(AppContext &context)
 {
-    try {
-        context.m.PrintReport(context.printer);
-    } catch (const CalcFault &fault) {
-        tell(context, fault);
-    }
+    RunTellingFaults(context, [&] { context.m.PrintReport(context.printer); });
 }
