@@ -4,25 +4,24 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "core/faults.h"
 #include "core/module1.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "stairs/stairs_math.h"
-#include "stairs/stairs_widgets.h"
+#include "stairs/stairs_measures.h"
 
 namespace {
 
-CalculatorSpec stairsSpec()
+WindowDesign stairsDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmStairs");
     windowDesign.caption = QStringLiteral("  STAIR STRINGERS");
-    windowDesign.printTextName = QStringLiteral("mnuFilePrint");
-    windowDesign.printTextCaption = QStringLiteral("&PRINT TEXT");
-    windowDesign.printScreenCaption = QStringLiteral("PRINT SCREEN");
     windowDesign.drawingsCaption = QStringLiteral("&DRAWINGS");
     windowDesign.drawings = frmStairs::drawingTable();
     return windowDesign;
@@ -58,7 +57,7 @@ QVector<DrawingSpec> frmStairs::drawingTable()
     };
 }
 
-frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsSpec())
+frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsDesign())
 {
     buildStairFrame();
     buildDetailFrame();
@@ -82,9 +81,11 @@ frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsSpec
                         txt6, txtLength, txtBase, txtBevel, txtSlope};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    onClick(cmdExecute, [this] { Execute(); });
+    // Every input the stair frame refuses clears the whole window, so the next stair starts from
+    // empty boxes.
+    onClick(cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { ClearAll(); }});
     onClick(cmdClear, [this] { ClearAll(); });
-    onClick(cmdEXECUTE1, [this] { DetailExecute(); });
+    onClick(cmdEXECUTE1, [this] { DetailExecute(); }, RefusedRun{[this](const CalcFault &) { DetailRefused(); }});
     onClick(cmdClearDetail, [this] { ClearDetail(); });
     onSelectionChanged(List1, [this] { List1Click(); });
     setDefaultButton(cmdExecute);
@@ -136,10 +137,7 @@ void frmStairs::buildStairFrame()
     // below leave room.
     grid->addLayout(buttons, 0, 1, Qt::AlignTop | Qt::AlignRight);
 
-    for (QWidget *w : {static_cast<QWidget *>(lblBase), static_cast<QWidget *>(txtBase),
-                       static_cast<QWidget *>(lblBevel), static_cast<QWidget *>(txtBevel),
-                       static_cast<QWidget *>(lblSlope), static_cast<QWidget *>(txtSlope)})
-        keepPlaceWhenHidden(w);
+    // The result rows keep their place while hidden, until a stair is laid out.
     setStairResultsVisible(false);
 }
 
@@ -152,85 +150,77 @@ void frmStairs::setStairResultsVisible(bool visible)
 
 void frmStairs::Execute()
 {
-    // A stair is written into the report whole or not at all.
-    if (m().ReportLineCount + StringerRunReportLines > ReportCapacity) throw ReportFull();
-    try {
-        LayOutStair();
-    } catch (const ReportFull &) {
-        throw;
-    } catch (const CalcFault &fault) {
-        // Every input this window refuses clears it, so the next stair starts from empty boxes.
-        showMessage(fault.icon(), qs(fault.prompt()), qs(fault.title()));
-        ClearAll();
-    }
-}
-
-void frmStairs::LayOutStair()
-{
     Module1 &mm = m();
-    StairsKept &k = kept();
-
-    // Clearing the selection lays the detail frame out again for the detail still in force.
-    List1->clearSelection();
-    k.StringerAngle = 0;
+    // A stair is written into the report whole or not at all: its lines and boxes are held until
+    // the whole stair is known, and the labels, rows and kept values change only once they fit.
+    holdRun();
 
     mm.ReportHeading = "STAIR STRINGERS";
     mm.AddReportHeading();
 
     const float H = readDimension(txtHeight, "HEIGHT (FLR. to FLR.)", "HEIGHT");
 
-    const std::string treadsText = txtTreads->text().toStdString();
-    if (!IsNumeric(treadsText)) throw StairInputFault("NO. TREADS");
-    const std::optional<std::int16_t> treads = TreadCountOf(treadsText);
+    if (!holdsNumber(txtTreads)) throw StairInputFault("NO. TREADS");
+    const std::optional<std::int16_t> treads = TreadCountOf(boxText(txtTreads).toStdString());
     if (treads) mm.SpaceCount = *treads;
 
-    const std::string widthText = txtWidth->text().toStdString();
-    if (!IsNumeric(widthText)) throw StairInputFault("TREAD WIDTH");
+    if (!holdsNumber(txtWidth)) throw StairInputFault("TREAD WIDTH");
     mm.NoReportLine = 1;
-    const float W = mm.ParseFeetInches(ToSingle(widthText), std::string());
+    const float W = mm.ParseFeetInches(valueOf(txtWidth), std::string());
 
     // Every box holds a number; refuse the ones no stair can be laid out with before any advice.
     CheckTreadCount(treads);
     CheckTreadWidth(W);
-
-    // Advice only: the stair is laid out with the count typed.
     const std::int16_t recommended = RecommendedTreadCount(H);
+
+    const float R1 = FirstRiser(H, mm.SpaceCount);
+    mm.FormatFeetInches(R1, "FIRST RISER");
+    setBox(txtTreads, mm.FeetInchesText);
+
+    // The risers above the first share what the first riser, cut to the sixteenth, leaves.
+    const float rest = Single(static_cast<double>(H) - mm.RoundedFeet);
+    const float totalRun = StairTotalRun(mm.SpaceCount, W);
+    const float stringerAngle = StringerAngleOf(rest, totalRun);
+
+    mm.NoReportLine = 1;
+    mm.FormatFeetInches(totalRun, std::string());
+    const std::string totalRunText = mm.FeetInchesText;
+
+    mm.DivideIntoSpaces(rest, "RISERS");
+    setBox(txtWidth, mm.DimensionLine);
+
+    mm.DivideIntoSpaces(totalRun, "TREADS");
+    setBox(txtBase, mm.DimensionLine);
+
+    mm.FormatAngleBevel(stringerAngle, "BEVEL");
+    setBox(txtBevel, mm.AngleLine);
+
+    const float nosingLength = NosingLengthOf(totalRun, stringerAngle);
+    mm.DivideIntoSpaces(nosingLength, "SPACES");
+    setBox(txtSlope, mm.DimensionLine);
+
+    commitRun();
+
+    StairsKept &k = kept();
+    k.StringerAngle = stringerAngle;
+    k.TotalRun = totalRun;
+    k.TotalRunText = totalRunText;
+    k.NosingLength = nosingLength;
+
+    lblTreads->setText(QStringLiteral("FIRST RISER ="));
+    lblWidth->setText(QStringLiteral("RISERS ="));
+    txtWidth->setFixedWidth(WideBox);
+    setStairResultsVisible(true);
+
+    // Clearing the selection lays the detail frame out again for the detail still in force.
+    List1->clearSelection();
+
+    // Advice only, over the stair laid out with the count typed.
     if (mm.SpaceCount != recommended)
         showMessage(MessageIcon::Information,
                     QStringLiteral("RECOMMEND") + qs(NumberText(static_cast<long long>(recommended))) +
                         QStringLiteral(" TREADS\r\nWITH 10\" or 11\" TREADS"),
                     QStringLiteral(" RECOMMENDATION"));
-
-    setStairResultsVisible(true);
-
-    const float R1 = FirstRiser(H, mm.SpaceCount);
-    mm.FormatFeetInches(R1, "FIRST RISER");
-    lblTreads->setText(QStringLiteral("FIRST RISER ="));
-    setBox(txtTreads, mm.FeetInchesText);
-
-    // The risers above the first share what the first riser, cut to the sixteenth, leaves.
-    const float rest = Single(static_cast<double>(H) - mm.RoundedFeet);
-    k.TotalRun = StairTotalRun(mm.SpaceCount, W);
-    k.StringerAngle = StringerAngleOf(rest, k.TotalRun);
-
-    mm.NoReportLine = 1;
-    mm.FormatFeetInches(k.TotalRun, std::string());
-    k.TotalRunText = mm.FeetInchesText;
-
-    mm.DivideIntoSpaces(rest, "RISERS");
-    lblWidth->setText(QStringLiteral("RISERS ="));
-    txtWidth->setFixedWidth(WideBox);
-    setBox(txtWidth, mm.DimensionLine);
-
-    mm.DivideIntoSpaces(k.TotalRun, "TREADS");
-    setBox(txtBase, mm.DimensionLine);
-
-    mm.FormatAngleBevel(k.StringerAngle, "BEVEL");
-    setBox(txtBevel, mm.AngleLine);
-
-    k.NosingLength = NosingLengthOf(k.TotalRun, k.StringerAngle);
-    mm.DivideIntoSpaces(k.NosingLength, "SPACES");
-    setBox(txtSlope, mm.DimensionLine);
 
     txtGage->setFocus();
     setDefaultButton(cmdEXECUTE1);
@@ -239,7 +229,7 @@ void frmStairs::LayOutStair()
 void frmStairs::ClearAll()
 {
     StairsKept &k = kept();
-    m().ReportLineCount = 0;
+    m().StartReportOver();
     k.StringerAngle = 0;
     k.DetailDimension1 = 0;
     k.DetailGage = 0;
@@ -264,9 +254,7 @@ void frmStairs::ClearAll()
 
 float frmStairs::readDimension(QLineEdit *box, const std::string &label, const std::string &name)
 {
-    const std::string entry = box->text().toStdString();
-    if (!IsNumeric(entry)) throw StairInputFault(name);
-    const float feet = m().ParseFeetInches(ToSingle(entry), label);
-    setBox(box, m().FeetInchesText);
-    return feet;
+    const std::optional<float> feet = readDimensionBox(box, label);
+    if (!feet) throw StairInputFault(name);
+    return *feet;
 }

@@ -33,7 +33,7 @@ public:
     // The drawing windows of the DRAWINGS menu.
     static QVector<DrawingSpec> drawingTable();
 
-    // Clears both frames and forgets the stair; the report count goes back to 0.
+    // Clears both frames and forgets the stair; the report starts over.
     void ClearAll();
     // Clears the detail frame and forgets the last detail's gage and dimension 1.
     void ClearDetail();
@@ -68,15 +68,16 @@ private:
 
     // Upper frame (frmStairs.cpp).
     void Execute();
-    void LayOutStair();
     void setStairResultsVisible(bool visible);
 
     // Lower frame (frmStairsDetails.cpp).
     void List1Click();
     void LayOutHandrailDetail();
     void DetailExecute();
+    void DetailRefused();
     void ComputeDetail(int detail);
-    void ShowEndDetail(int detail, const StairEndDimensions &end);
+    // Puts an end detail's dimensions in their boxes; returns dimension 1 to the sixteenth.
+    float ShowEndDetail(int detail, const StairEndDimensions &end);
     void ComputeGratingDetail(const StairEndInputs &in);
     void ComputeHandrailDetail();
     void refuseNosing(const QString &prompt, const QString &title);

@@ -10,9 +10,10 @@
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "stairs/frmStairs.h"
 #include "stairs/stairs_math.h"
-#include "stairs/stairs_widgets.h"
+#include "stairs/stairs_measures.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ void frmStairs::buildDetailFrame()
             box->setFixedHeight(BoxHeight);
             grid->addWidget(box, row, column + 1, 1, span);
         }
-        keepPlaceWhenHidden(label);
-        keepPlaceWhenHidden(box);
     };
 
     lblText = makeLabel(QStringLiteral("lblText"), QString::fromLatin1(NoDetailCaption), frame);
@@ -201,21 +200,21 @@ void frmStairs::DetailExecute()
         ClearDetail();
         return;
     }
-    // A detail is written into the report whole or not at all.
-    if (m().ReportLineCount + DetailRunReportLines(detail) > ReportCapacity) throw ReportFull();
-    try {
-        ComputeDetail(detail);
-    } catch (const ReportFull &) {
-        throw;
-    } catch (const CalcFault &fault) {
-        showMessage(fault.icon(), qs(fault.prompt()), qs(fault.title()));
-        // The handrail keeps the end detail it stands on; only its nosing distance is retyped.
-        if (detail == 6) {
-            txtBevel2->clear();
-            txtBevel2->setFocus();
-        } else {
-            ClearDetail();
-        }
+    // A detail is written into the report whole or not at all: its lines and boxes are held, and
+    // the kept gage and dimension 1 change only once they fit.
+    holdRun();
+    ComputeDetail(detail);
+}
+
+void frmStairs::DetailRefused()
+{
+    // The handrail keeps the end detail it stands on; only its nosing distance is retyped. A
+    // refused run leaves the detail in force as it found it.
+    if (m().CaseNumber == 6) {
+        txtBevel2->clear();
+        txtBevel2->setFocus();
+    } else {
+        ClearDetail();
     }
 }
 
@@ -228,7 +227,7 @@ void frmStairs::ComputeDetail(int detail)
     // The handrail reads only its nosing distance, after the empty line.
     StairEndInputs in;
     if (detail != 6) {
-        in.gage = k.DetailGage = readDimension(txtGage, "Gage", "GAGE");
+        in.gage = readDimension(txtGage, "Gage", "GAGE");
         in.A = readDimension(txtA, "A", "A");
         in.B = readDimension(txtB, "B", "B");
         in.C = readDimension(txtC, "C", "C");
@@ -240,33 +239,40 @@ void frmStairs::ComputeDetail(int detail)
     if (detail <= 4) end = StringerEndDetail(detail, k.StringerAngle, in);
     mm.AppendBlankReportLines(1);
 
-    if (detail == 5)
+    if (detail == 5) {
         ComputeGratingDetail(in);
-    else if (detail == 6)
+        commitRun();
+        k.DetailGage = in.gage;
+    } else if (detail == 6) {
         ComputeHandrailDetail();
-    else
-        ShowEndDetail(detail, *end);
+    } else {
+        const float roundedDimension1 = ShowEndDetail(detail, *end);
+        commitRun();
+        k.DetailGage = in.gage;
+        k.DetailDimension1 = roundedDimension1;
+    }
 }
 
-void frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
+float frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
 {
     Module1 &mm = m();
-    StairsKept &k = kept();
+    const StairsKept &k = kept();
     QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
-    float roundedDimension4 = 0;
+    float roundedDimension1 = 0, roundedDimension4 = 0;
     for (int i = 0; i < end.count; ++i) {
         mm.FormatFeetInches(end.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
         setBox(boxes[i], mm.FeetInchesText);
         // The stringer's length adds the end dimensions as the shop cuts them, to the sixteenth.
-        if (i == 0) k.DetailDimension1 = mm.RoundedFeet;
+        if (i == 0) roundedDimension1 = mm.RoundedFeet;
         if (i == 3) roundedDimension4 = mm.RoundedFeet;
     }
     if (HasDogLeg(detail)) {
         mm.FormatAngleBevel(Single(static_cast<double>(k.StringerAngle) / 2), "BEVEL / 2");
         setBox(txtBevel2, mm.BevelText);
     }
-    mm.FormatFeetInches(StringerLength(k.NosingLength, k.DetailDimension1, roundedDimension4), "STRINGER");
+    mm.FormatFeetInches(StringerLength(k.NosingLength, roundedDimension1, roundedDimension4), "STRINGER");
     setBox(txtLength, mm.FeetInchesText);
+    return roundedDimension1;
 }
 
 void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
@@ -307,18 +313,16 @@ void frmStairs::ComputeHandrailDetail()
         ClearDetail();
         return;
     }
-    const std::string entry = txtBevel2->text().toStdString();
-    if (!IsNumeric(entry)) {
+    const std::optional<float> N = readDimensionBox(txtBevel2, "NOSE TO C.L.POST");
+    if (!N) {
         refuseNosing(QStringLiteral("Invalid Input for NOSING to C.L. !"), QStringLiteral(" INVALID INPUT"));
         return;
     }
-    const float N = mm.ParseFeetInches(ToSingle(entry), "NOSE TO C.L.POST");
-    setBox(txtBevel2, mm.FeetInchesText);
-    if (N >= k.TotalRun) {
+    if (*N >= k.TotalRun) {
         refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText), QStringLiteral(" INVALID ENTRY !"));
         return;
     }
-    mm.FormatFeetInches(HandrailStubDimension(k.StringerAngle, N, k.DetailDimension1, k.DetailGage), "STUB DIMENSION");
+    mm.FormatFeetInches(HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage), "STUB DIMENSION");
     setBox(txtLength, mm.FeetInchesText);
 }
 

@@ -183,16 +183,3 @@ float HandrailStubDimension(float theta, float nosingToPost, float dimension1, f
     const float K = HandrailStubCorrection(theta, gage);
     return Single(Divide(nosingToPost, cosOf(theta)) + dimension1 - K);
 }
-
-int DetailRunReportLines(int detail)
-{
-    switch (detail) {
-    case 1: return 16;
-    case 2: return 15;
-    case 3: return 17;
-    case 4: return 15;
-    case 5: return 12;
-    case 6: return 6;
-    default: return 0;
-    }
-}

@@ -92,9 +92,4 @@ GratingHoles GratingTreadHoles(float stringerAngle, float gage, float A, float B
 float HandrailStubCorrection(float stringerAngle, float gage);
 float HandrailStubDimension(float stringerAngle, float nosingToPost, float dimension1, float gage);
 
-// Report lines each run appends when it runs to its end; a run is refused before its first line
-// when the report has no room for all of them.
-constexpr int StringerRunReportLines = 9;
-int DetailRunReportLines(int detail);
-
 #endif

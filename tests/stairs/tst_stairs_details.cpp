@@ -6,21 +6,16 @@
 
 #include "stairs/frmStairs.h"
 #include "stairs/register.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 namespace {
 
-// A report line of a dimension or an angle: the text padded to 19 characters, then the decimal.
-QString line(const QString &label, const QString &text, const QString &decimal)
-{
-    return label + " =" + text.leftJustified(19, ' ') + decimal;
-}
-
 QStringList heading(int detail) { return {QString(), QString("DETAIL %1").arg(detail), "========"}; }
 
-const QStringList EndInputLines = {line("Gage", " 2 1/2\"", " .2083333"), line("A", " 1'- 0", " 1"),
-                                   line("B", " 6\"", " .5"), line("C", " 6\"", " .5")};
-const QString HalfBevelLine = line("BEVEL / 2", " 3 13/16\" to 12\"", " 17.60836");
+const QStringList EndInputLines = {dim("Gage", " 2 1/2\"", " .2083333"), dim("A", " 1'- 0", " 1"),
+                                   dim("B", " 6\"", " .5"), dim("C", " 6\"", " .5")};
+const QString HalfBevelLine = dim("BEVEL / 2", " 3 13/16\" to 12\"", " 17.60836");
 
 const QStringList DetailBoxes = {"txtGage", "txtA", "txtB", "txtC", "txtD", "txt1", "txt2",
                                  "txt3",    "txt4", "txt5", "txt6", "txtBevel2", "txtLength"};
@@ -104,6 +99,7 @@ private slots:
     void handrailWithoutEndDetail();
     void handrailOnGratingGage();
     void fullReport();
+    void fullReportKeepsTheEndDetail();
 };
 
 void TestStairsDetails::layouts_data()
@@ -185,15 +181,15 @@ void TestStairsDetails::squareCutReport()
     Fixture f;
     f.runDetail(1, ExampleEnd);
     const QStringList expected = heading(1) + EndInputLines +
-                                 QStringList{line("D", " 6\"", " .5"),
+                                 QStringList{dim("D", " 6\"", " .5"),
                                              QString(),
-                                             line("1", " 11 13/16\"", " .985159"),
-                                             line("2", " 6 1/4\"", " .5202005"),
-                                             line("3", " 10 13/16\"", " .9020755"),
-                                             line("4", " 8 3/8\"", " .6968237"),
-                                             line("5", " 1 1/2\"", " .1249262"),
-                                             line("6", " 4 3/16\"", " .3470872"),
-                                             line("STRINGER", " 18'- 0 1/16", " 18.00263")};
+                                             dim("1", " 11 13/16\"", " .985159"),
+                                             dim("2", " 6 1/4\"", " .5202005"),
+                                             dim("3", " 10 13/16\"", " .9020755"),
+                                             dim("4", " 8 3/8\"", " .6968237"),
+                                             dim("5", " 1 1/2\"", " .1249262"),
+                                             dim("6", " 4 3/16\"", " .3470872"),
+                                             dim("STRINGER", " 18'- 0 1/16", " 18.00263")};
     QCOMPARE(f.detailLines(), expected);
 }
 
@@ -203,13 +199,13 @@ void TestStairsDetails::dogLegReport()
     f.runDetail(4, {"2.08", "100", "6", "6", "not read"});
     const QStringList expected = heading(4) + EndInputLines +
                                  QStringList{QString(),
-                                             line("1", " 2'- 2 1/4", " 2.18793"),
-                                             line("2", " 1 7/8\"", " .1586896"),
-                                             line("3", " 1'- 9 5/16", " 1.777982"),
-                                             line("4", " 6 7/8\"", " .5718975"),
-                                             line("5", " 4 3/16\"", " .3470872"),
+                                             dim("1", " 2'- 2 1/4", " 2.18793"),
+                                             dim("2", " 1 7/8\"", " .1586896"),
+                                             dim("3", " 1'- 9 5/16", " 1.777982"),
+                                             dim("4", " 6 7/8\"", " .5718975"),
+                                             dim("5", " 4 3/16\"", " .3470872"),
                                              HalfBevelLine,
-                                             line("STRINGER", " 19'- 1", " 19.08075")};
+                                             dim("STRINGER", " 19'- 1", " 19.08075")};
     QCOMPARE(f.detailLines(), expected);
     QVERIFY(f.shell.messages.shown.isEmpty());
 }
@@ -258,7 +254,7 @@ void TestStairsDetails::impossibleEnds_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("reported");   // the inputs' lines, all the report keeps after the heading
     QTest::addColumn<QString>("prompt");
-    const QStringList gage = {line("Gage", " 2 1/2\"", " .2083333")};
+    const QStringList gage = {dim("Gage", " 2 1/2\"", " .2083333")};
     const QString bottom = "Impossible SQ.CUT @ BOTTOM !\r\nBOTTOM: the end cut is too short for this A and B at "
                            "this slope; the stringer's top edge reaches the floor before the end cut does.";
     const QString top = "Impossible SQ.CUT @ TOP !\r\nTOP: the end cut is too short for this C and D at this "
@@ -266,22 +262,22 @@ void TestStairsDetails::impossibleEnds_data()
     // Left unchecked, these gave 2 = - 7/8", 3 = - 1 1/2" and 5 = - 5 7/16".
     QTest::newRow("1: bottom, A 6 under B 15")
         << 1 << QStringList{"2.08", "6", "103", "6", "6"}
-        << gage + QStringList{line("A", " 6\"", " .5"), line("B", " 1'- 3", " 1.25"), line("C", " 6\"", " .5"),
-                              line("D", " 6\"", " .5")}
+        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5"),
+                              dim("D", " 6\"", " .5")}
         << bottom;
     QTest::newRow("2: bottom, under a dog-leg top")
         << 2 << QStringList{"2.08", "6", "103", "6"}
-        << gage + QStringList{line("A", " 6\"", " .5"), line("B", " 1'- 3", " 1.25"), line("C", " 6\"", " .5")}
+        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5")}
         << bottom;
     QTest::newRow("1: top, C 12 over D 6")
         << 1 << QStringList{"2.08", "100", "6", "12", "6"}
-        << gage + QStringList{line("A", " 1'- 0", " 1"), line("B", " 6\"", " .5"), line("C", " 1'- 0", " 1"),
-                              line("D", " 6\"", " .5")}
+        << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),
+                              dim("D", " 6\"", " .5")}
         << top;
     QTest::newRow("3: top, over a dog-leg bottom")
         << 3 << QStringList{"2.08", "100", "6", "12", "6"}
-        << gage + QStringList{line("A", " 1'- 0", " 1"), line("B", " 6\"", " .5"), line("C", " 1'- 0", " 1"),
-                              line("D", " 6\"", " .5")}
+        << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),
+                              dim("D", " 6\"", " .5")}
         << top;
 }
 
@@ -410,15 +406,15 @@ void TestStairsDetails::grating()
     QVERIFY(f.shell.messages.shown.isEmpty());
     QCOMPARE(f.boxTexts({"txt1", "txt2", "txt3", "txt4", "txt5"}),
              (QStringList{" 4 9/16\"", " 4 1/16\"", " 5 3/4\"", " 1/16\"", ""}));
-    const QStringList expected = heading(5) + QStringList{line("Gage", " 2 1/2\"", " .2083333"),
-                                                          line("A", " 1 1/8\"", " .09375"),
-                                                          line("B", " 7\"", " .5833333"),
-                                                          line("C", " 1 3/4\"", " .1458333"),
+    const QStringList expected = heading(5) + QStringList{dim("Gage", " 2 1/2\"", " .2083333"),
+                                                          dim("A", " 1 1/8\"", " .09375"),
+                                                          dim("B", " 7\"", " .5833333"),
+                                                          dim("C", " 1 3/4\"", " .1458333"),
                                                           QString(),
-                                                          line("1", " 4 9/16\"", " .3815386"),
-                                                          line("2", " 4 1/16\"", " .3363912"),
-                                                          line("3", " 5 3/4\"", " .4765697"),
-                                                          line("4", " 1/16\"", " .007506239")};
+                                                          dim("1", " 4 9/16\"", " .3815386"),
+                                                          dim("2", " 4 1/16\"", " .3363912"),
+                                                          dim("3", " 5 3/4\"", " .4765697"),
+                                                          dim("4", " 1/16\"", " .007506239")};
     QCOMPARE(f.detailLines(), expected);
     QCOMPARE(f.kept().DetailGage, 0.2083333f);
     QCOMPARE(f.kept().DetailDimension1, 0.0f);   // the grating sets no dimension 1
@@ -429,7 +425,7 @@ void TestStairsDetails::gratingHoleRightOfNosing()
     Fixture f;
     f.runDetail(5, {"2.08", "3", "7", "1.12"});
     QCOMPARE(f.boxTexts({"txt1", "txt4", "txt5"}), (QStringList{" 5 11/16\"", "", " 1 7/16\""}));
-    QCOMPARE(f.detailLines().last(), line("5", " 1 7/16\"", " .1201464"));
+    QCOMPARE(f.detailLines().last(), dim("5", " 1 7/16\"", " .1201464"));
     // The standard tread again, without picking: 4 is written, 5 keeps its text.
     f.enter({"2.08", "1.02", "7", "1.12"});
     click(f.w, "cmdEXECUTE1");
@@ -460,8 +456,8 @@ void TestStairsDetails::handrail()
     QVERIFY(f.shell.messages.shown.isEmpty());
     QCOMPARE(text(f.w, "txtBevel2"), QString(" 1'- 0"));
     QCOMPARE(text(f.w, "txtLength"), QString(" 2'- 2"));
-    const QStringList expected = heading(6) + QStringList{QString(), line("NOSE TO C.L.POST", " 1'- 0", " 1"),
-                                                          line("STUB DIMENSION", " 2'- 2", " 2.169179")};
+    const QStringList expected = heading(6) + QStringList{QString(), dim("NOSE TO C.L.POST", " 1'- 0", " 1"),
+                                                          dim("STUB DIMENSION", " 2'- 2", " 2.169179")};
     QCOMPARE(f.shell.report().mid(before), expected);
     QCOMPARE(f.kept().DetailDimension1, 0.984375f);   // the handrail changes neither kept value
 }
@@ -482,7 +478,7 @@ void TestStairsDetails::handrailRefusals()
     QCOMPARE(text(f.w, "txtBevel2"), QString());
     QCOMPARE(text(f.w, "txtLength"), QString());
     QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
-    const QStringList kept = heading(6) + QStringList{QString(), line("NOSE TO C.L.POST", " 13'- 4", " 13.33333")};
+    const QStringList kept = heading(6) + QStringList{QString(), dim("NOSE TO C.L.POST", " 13'- 4", " 13.33333")};
     QCOMPARE(f.shell.report().mid(before), kept);
 
     f.shell.messages.shown.clear();
@@ -555,6 +551,28 @@ void TestStairsDetails::fullReport()
     QVERIFY(f.shell.messages.shown.isEmpty());
     QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(100));
     QCOMPARE(text(f.w, "txtLength"), QString(" 19'- 1"));
+}
+
+// A detail that does not fit neither shows its figures nor replaces the end detail the handrail
+// stands on.
+void TestStairsDetails::fullReportKeepsTheEndDetail()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.shell.m.ReportLineCount = 85;   // detail 3 needs 17
+    f.runDetail(3, {"3", "100", "6", "6", "6"});
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().title, QString(" REPORT FULL"));
+    QCOMPARE(f.shell.m.ReportLinesInUse(), 85);
+    QCOMPARE(f.boxTexts({"txtGage", "txt1", "txt3", "txt6"}),
+             (QStringList{"3", " 11 13/16\"", " 10 13/16\"", " 4 3/16\""}));
+    QCOMPARE(f.kept().DetailGage, 0.2083333f);
+    QCOMPARE(f.kept().DetailDimension1, 0.984375f);
+
+    f.shell.messages.shown.clear();
+    f.pick(6);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts({"txtGage", "txt1"}), (QStringList{" 2 1/2\"", " 11 13/16\""}));
 }
 
 QTEST_MAIN(TestStairsDetails)

@@ -74,6 +74,7 @@ private slots:
     void drawings();
     void printText();
     void fullReport();
+    void fullReportChangesNothing();
 };
 
 void TestStairsWindow::design()
@@ -464,6 +465,36 @@ void TestStairsWindow::fullReport()
     QVERIFY(f.shell.messages.shown.isEmpty());
     QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(100));
     QCOMPARE(text(f.w, "txtHeight"), QString(" 10'- 0"));
+}
+
+// A stair that does not fit leaves the window as it was: no advice, no label, row, width or kept
+// value of the stair, and the detail picked stays picked.
+void TestStairsWindow::fullReportChangesNothing()
+{
+    Fixture f;
+    f.w->List1->setCurrentRow(3);   // detail 4
+    f.shell.m.ReportLineCount = 92;
+    f.layOut("1000", "15", "10");   // 15 treads would be advised against
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.shell.messages.shown.first().title, QString(" REPORT FULL"));
+    QCOMPARE(f.shell.m.ReportLinesInUse(), 92);
+    QCOMPARE((QStringList{text(f.w, "txtTreads"), text(f.w, "txtWidth")}), (QStringList{"15", "10"}));
+    QCOMPARE(f.w->lblTreads->text(), QString("NO. TREADS ="));
+    QCOMPARE(f.w->lblWidth->text(), QString("TREAD WIDTH ="));
+    QCOMPARE(f.w->txtWidth->width(), 73);
+    QVERIFY(f.w->txtBase->isHidden() && f.w->txtSlope->isHidden());
+    QCOMPARE(f.kept().StringerAngle, 0.0f);
+    QCOMPARE(f.w->List1->selectedItems().size(), 1);
+    QCOMPARE(f.w->lblText->text(), QString("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
+
+    // A refusal is told as such even where the stair would not have fit: its heading fits.
+    f.shell.messages.shown.clear();
+    type(f.w, "txtHeight", "");
+    click(f.w, "cmdExecute");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.shell.messages.shown.first().prompt, QString("Invalid Input for HEIGHT !"));
+    QVERIFY(f.allBoxesEmpty());
+    QCOMPARE(f.shell.m.ReportLinesInUse(), 0);
 }
 
 QTEST_MAIN(TestStairsWindow)
