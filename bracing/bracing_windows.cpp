@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/numeric.h"
 #include "shell/drawn_text.h"
 #include "shell/look.h"
 
@@ -28,7 +27,7 @@ DrawingSpec DetailDrawing(const QString &windowStem, int n, const QString &capti
             QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number), QSize(640, 480), imageName};
 }
 
-DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const CalculatorSpec &windowDesign)
+DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign)
     : CalculatorWindow(context, windowDesign)
 {
 }
@@ -59,10 +58,10 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
     grid->setContentsMargins(16, 16, 16, 16);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    QVector<RowSpec> specs;
+    QVector<RowDesign> rowDesigns;
     for (const BoxRow &row : rows)
-        specs.append({QStringLiteral("lbl") + row.name, row.caption, QStringLiteral("txt") + row.name, Look::arialBold(12)});
-    const QVector<Row> made = addRows(grid, specs);
+        rowDesigns.append({QStringLiteral("lbl") + row.name, row.caption, QStringLiteral("txt") + row.name, Look::arialBold(12)});
+    const QVector<Row> made = addRows(grid, rowDesigns);
     QVector<QWidget *> order;
     for (int i = 0; i < made.size(); ++i) {
         *rows.at(i).label = made.at(i).label;
@@ -101,15 +100,6 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
     setDefaultButton(cmdExecute);
     onClick(cmdExecute, std::move(execute));
     onClick(cmdClear, std::move(clear));
-}
-
-float DrawnResultsWindow::readIfNumber(QLineEdit *box, const std::string &label)
-{
-    const std::string typed = box->text().toStdString();
-    if (!IsNumeric(typed)) return 0;
-    const float value = m().ParseFeetInches(ToSingle(typed), label);
-    box->setText(fromStd(m().FeetInchesText));
-    return value;
 }
 
 void DrawnResultsWindow::draw(const QString &text)

@@ -6,15 +6,12 @@
 #include <QPushButton>
 #include <QString>
 #include <functional>
-#include <string>
 
 #include "shell/calculator_window.h"
 
 class DrawnText;
 
 // Pieces the three bracing windows are made of.
-
-inline QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
 // A DRAWINGS item "DETAIL n" and the drawing window it opens: window <windowStem>n, its 640 x 480
 // picture :/drawings/<resourceStem>n.svg.
@@ -46,17 +43,13 @@ protected:
         Qt::Alignment buttonAlignment;    // of the three buttons under the boxes
     };
 
-    DrawnResultsWindow(AppContext &context, const CalculatorSpec &windowDesign);
+    DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign);
 
     // The surface and the frame: the rows' boxes in "Arial" 12 bold, then the three buttons.
     // The tab order runs through the boxes and the buttons, the first box has the focus and
     // EXECUTE is the default button.
     void buildFrame(const QVector<BoxRow> &rows, const QString &clearCaption, const Layout &layout,
                     std::function<void()> execute, std::function<void()> clear);
-
-    // A box holding a number is parsed and reported under its label and rewritten as feet-inch
-    // text; any other box counts 0, silently.
-    float readIfNumber(QLineEdit *box, const std::string &label);
 
     // A line at print column 3 in the window's font at its current size.
     void draw(const QString &text);

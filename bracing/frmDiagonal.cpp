@@ -8,6 +8,7 @@
 #include "bracing/diagonal_math.h"
 #include "core/numeric.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ DrawingSpec detailDrawing(int n)
                          QStringLiteral("diagonal_detail"), QStringLiteral("Image1"));
 }
 
-CalculatorSpec diagonalSpec()
+WindowDesign diagonalDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmDiagonal");
     windowDesign.caption = QStringLiteral(" DIAGONAL BRACING");
     windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
@@ -30,19 +31,34 @@ CalculatorSpec diagonalSpec()
     return windowDesign;
 }
 
-RowSpec row(const QString &name, const QString &caption, const QFont &font)
+RowDesign row(const QString &name, const QString &caption, const QFont &font)
 {
     return {QStringLiteral("lbl") + name, caption, QStringLiteral("txt") + name, font};
 }
 
+// A box A to E that holds no number refuses the run; that box is emptied for the user to type
+// again, the boxes read before it keep their feet-inch text.
+class InvalidEntry : public CalcFault {
+public:
+    InvalidEntry(QLineEdit *box, const std::string &letter)
+        : CalcFault("Invalid Input for " + letter + " !", " INVALID INPUT FOR " + letter), box(box)
+    {
+    }
+    QLineEdit *const box;
+};
+
 }  // namespace
 
-frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalSpec())
+frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalDesign())
 {
     body()->setFont(Look::arialBold(14.25));
     buildFrame();
     onSelectionChanged(List1, [this] { List1Click(); });
-    onClick(cmdExecute, [this] { Execute(); });
+    // A refused run empties the box it could not read.
+    const RefusedRun emptyInvalidBox{[this](const CalcFault &fault) {
+        if (const auto *entry = dynamic_cast<const InvalidEntry *>(&fault)) setBox(entry->box, QString());
+    }};
+    onClick(cmdExecute, [this] { Execute(); }, emptyInvalidBox);
     onClick(cmdClear, [this] { ClearAll(); });
     setDefaultButton(cmdExecute);
 }
@@ -82,7 +98,7 @@ void frmDiagonal::buildFrame()
                                          row(QStringLiteral("D"), QStringLiteral("D ="), boxFont),
                                          row(QStringLiteral("E"), QStringLiteral("E ="), boxFont)},
                                         1);
-    QVector<RowSpec> lengthRows;
+    QVector<RowDesign> lengthRows;
     for (int i = 1; i <= 9; ++i) lengthRows.append(row(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
     const QVector<Row> lengths = addRows(right, lengthRows);
     const QVector<Row> angleRows = addRows(angles,
@@ -118,13 +134,6 @@ void frmDiagonal::buildFrame()
         List1->item(i)->setSizeHint(QSize(cell, boxHeight - 2 * List1->frameWidth()));
     }
 
-    // A hidden D or E keeps its place, so nothing below it moves.
-    for (QWidget *w : std::initializer_list<QWidget *>{lblD, txtD, lblE, txtE}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
     cmdMenu = makeMenuButton(frame);
@@ -152,16 +161,17 @@ void frmDiagonal::List1Click()
     const QList<QListWidgetItem *> picked = List1->selectedItems();
     if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
     txtA->setFocus();
-    for (QWidget *w : std::initializer_list<QWidget *>{lblD, lblE, txtD, txtE}) w->setVisible(true);
-    switch (m().CaseNumber) {
+    // Detail 1 takes neither D nor E, detail 2 no E; a hidden row keeps its place, so nothing
+    // below it moves. A detail no list entry offers shows every row.
+    const int detail = m().CaseNumber;
+    setRowVisible(lblD, txtD, detail != 1);
+    setRowVisible(lblE, txtE, detail != 1 && detail != 2);
+    switch (detail) {
     case 1:
         m().ReportHeading = "DIAGONAL BRACING DETAIL # 1";
-        for (QWidget *w : std::initializer_list<QWidget *>{lblD, lblE, txtD, txtE}) w->setVisible(false);
         break;
     case 2:
         m().ReportHeading = "DIAGONAL BRACING DETAIL # 2";
-        lblE->setVisible(false);
-        txtE->setVisible(false);
         break;
     case 3:
         m().ReportHeading = "DIAGONAL BRACING DETAIL # 3";
@@ -171,30 +181,23 @@ void frmDiagonal::List1Click()
     }
 }
 
-bool frmDiagonal::readBox(QLineEdit *box, const char *letter, float &value)
+float frmDiagonal::readLength(QLineEdit *box, const char *letter)
 {
-    const std::string typed = box->text().toStdString();
-    if (!IsNumeric(typed)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for %1 !").arg(QLatin1String(letter)),
-                    QStringLiteral(" INVALID INPUT FOR %1").arg(QLatin1String(letter)));
-        box->clear();
-        return false;
-    }
-    value = m().ParseFeetInches(ToSingle(typed), std::string(" ") + letter);
-    box->setText(fromStd(m().FeetInchesText));
-    return true;
+    const std::optional<float> feet = readDimensionBox(box, std::string(" ") + letter);
+    if (!feet) throw InvalidEntry(box, letter);
+    return *feet;
 }
 
 void frmDiagonal::showLength(QLineEdit *box, float feet, const char *label)
 {
     m().FormatFeetInches(feet, label);
-    box->setText(fromStd(m().FeetInchesText));
+    setBox(box, m().FeetInchesText);
 }
 
 void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)
 {
     m().FormatAngleBevel(radians, label);
-    box->setText(fromStd(m().AngleLine));
+    setBox(box, m().AngleLine);
 }
 
 void frmDiagonal::Execute()
@@ -207,9 +210,11 @@ void frmDiagonal::Execute()
 
     const int detail = m().CaseNumber;
     DiagonalInput in;
-    if (!readBox(txtA, "A", in.A) || !readBox(txtB, "B", in.B) || !readBox(txtC, "C", in.C)) return;
-    if ((detail == 2 || detail == 3) && !readBox(txtD, "D", in.D)) return;
-    if (detail == 3 && !readBox(txtE, "E", in.E)) return;
+    in.A = readLength(txtA, "A");
+    in.B = readLength(txtB, "B");
+    in.C = readLength(txtC, "C");
+    if (detail == 2 || detail == 3) in.D = readLength(txtD, "D");
+    if (detail == 3) in.E = readLength(txtE, "E");
     if (!IsDiagonalDetail(detail)) {
         showMessage(MessageIcon::Exclamation, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"), QStringLiteral(" NO DETAIL # !"));
         for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE}) box->clear();
@@ -237,5 +242,5 @@ void frmDiagonal::ClearAll()
     for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE, txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7,
                            txt8, txt9})
         box->clear();
-    m().ReportLineCount = 0;
+    m().StartReportOver();
 }

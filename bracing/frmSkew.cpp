@@ -1,8 +1,8 @@
 #include "bracing/frmSkew.h"
 
 #include "bracing/skew_math.h"
-#include "core/numeric.h"
 #include "shell/drawn_text.h"
+#include "shell/qt_text.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ DrawingSpec detailDrawing(int n)
                          QStringLiteral("skew_detail"), QStringLiteral("Image1"));
 }
 
-CalculatorSpec skewSpec()
+WindowDesign skewDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmSkew");
     windowDesign.caption = QStringLiteral(" SKEWED PLATE CONNECTION");
     windowDesign.printTextName = QStringLiteral("mnuFilePrintText");
@@ -27,7 +27,7 @@ CalculatorSpec skewSpec()
 
 }  // namespace
 
-frmSkew::frmSkew(AppContext &context) : DrawnResultsWindow(context, skewSpec())
+frmSkew::frmSkew(AppContext &context) : DrawnResultsWindow(context, skewDesign())
 {
     // The left half receives the drawn lines; the frame stands in the right half, near the top,
     // with its buttons at its left.
@@ -42,14 +42,10 @@ frmSkew::frmSkew(AppContext &context) : DrawnResultsWindow(context, skewSpec())
 
 void frmSkew::Execute()
 {
-    const std::string typedAngle = txtAngle->text().toStdString();
-    if (!IsNumeric(typedAngle)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for ANGLE !"), QStringLiteral(" INVALID INPUT"));
-        return;
-    }
     // The angle's line goes into the report before anything is checked.
-    const float a = m().FormatDegreesBevel(ToSingle(typedAngle), "BEVEL");
-    txtAngle->setText(fromStd(m().DegreesText));
+    const std::optional<float> angle = readAngleBox(txtAngle, "BEVEL", AngleReading::DegreesAndBevel);
+    if (!angle) throw CalcFault("Invalid Input for ANGLE !", " INVALID INPUT");
+    const float a = *angle;
     const SkewCategory category = SkewCategoryOf(a);
     if (category == SkewCategory::TooSteep) {
         showMessage(MessageIcon::Information, QStringLiteral("ANGLE CANNOT BE GREATER THAN 70 DEGREES !"),
@@ -59,13 +55,14 @@ void frmSkew::Execute()
     }
     m().ReportHeading = SkewHeading(category);
 
-    // The flange and both webs are measured from their centre lines: halves of what is typed.
+    // The flange and both webs are measured from their centre lines: halves of what is typed. A
+    // box that holds no number counts 0 without a word; the check below refuses any 0.
     SkewInput in;
-    in.F = readIfNumber(txtFlange, "FLANGE") / 2;
-    in.W1 = readIfNumber(txtWeb1, " WEB-1") / 2;
-    in.W2 = readIfNumber(txtWeb2, " WEB-2") / 2;
-    in.T = readIfNumber(txtPlThk, "PL THK");
-    in.K = readIfNumber(txtK1, "    K1");
+    in.F = readDimensionBox(txtFlange, "FLANGE").value_or(0) / 2;
+    in.W1 = readDimensionBox(txtWeb1, " WEB-1").value_or(0) / 2;
+    in.W2 = readDimensionBox(txtWeb2, " WEB-2").value_or(0) / 2;
+    in.T = readDimensionBox(txtPlThk, "PL THK").value_or(0);
+    in.K = readDimensionBox(txtK1, "    K1").value_or(0);
     if (!SkewInputComplete(in)) {
         showMessage(MessageIcon::Critical, QStringLiteral("INVALID INPUT"), QStringLiteral(" INVALID INPUT"));
         ClearSkewForm();
@@ -76,23 +73,23 @@ void frmSkew::Execute()
     const std::array<float, 6> d = SolveSkewPlate(a, in);
 
     m().AddReportHeading();
-    drawHeading(fromStd(m().ReportHeading));
+    drawHeading(qs(m().ReportHeading));
 
     m().FormatAngleBevel(a, " BEVEL");
-    draw(QStringLiteral("BEVEL =") + fromStd(m().BevelText));
+    draw(QStringLiteral("BEVEL =") + qs(m().BevelText));
     surface->endLine();
     m().AppendBlankReportLines(1);
 
     for (int n = 1; n <= 5; ++n) {
         const std::string digit = std::to_string(n);
         m().FormatFeetInches(d[static_cast<std::size_t>(n)], "     " + digit);
-        draw(QStringLiteral("    ") + fromStd(digit) + QStringLiteral(" =") + fromStd(m().FeetInchesText));
+        draw(QStringLiteral("    ") + qs(digit) + QStringLiteral(" =") + qs(m().FeetInchesText));
     }
 }
 
 void frmSkew::ClearSkewForm()
 {
     eraseAll({txtFlange, txtWeb1, txtWeb2, txtPlThk, txtK1, txtAngle}, txtAngle);
-    // The next report starts over at its first line; the old lines stay behind the count.
-    m().ReportLineCount = 0;
+    // The next report starts over at its first line.
+    m().StartReportOver();
 }

@@ -2,12 +2,13 @@
 
 #include "bracing/vertical_math.h"
 #include "shell/drawn_text.h"
+#include "shell/qt_text.h"
 
 namespace {
 
-CalculatorSpec verticalSpec()
+WindowDesign verticalDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmVertical");
     windowDesign.caption = QStringLiteral("  VERTICAL BRACING");
     windowDesign.printTextName = QStringLiteral("mnuPrintText");
@@ -24,7 +25,7 @@ CalculatorSpec verticalSpec()
 
 }  // namespace
 
-frmVertical::frmVertical(AppContext &context) : DrawnResultsWindow(context, verticalSpec())
+frmVertical::frmVertical(AppContext &context) : DrawnResultsWindow(context, verticalDesign())
 {
     // A free area of about 4,500 twips at the left receives the drawn lines; the frame stands
     // right of it.
@@ -49,16 +50,17 @@ void frmVertical::Execute()
     // From here on the window's font stays at 14 point, for this run and the later ones.
     drawHeading(QStringLiteral("VERTICAL BRACING"));
 
+    // A box that holds no number counts 0 without a word; the check below refuses any 0.
     VerticalBraceInput in;
-    in.Rise = readIfNumber(txtRise, " RISE");
-    in.Base = readIfNumber(txtBase, " BASE");
-    in.A = readIfNumber(txtA, "    A");
-    in.B = readIfNumber(txtB, "    B");
-    in.C = readIfNumber(txtC, "    C");
-    in.D = readIfNumber(txtD, "    D");
-    in.E = readIfNumber(txtE, "    E");
-    in.F = readIfNumber(txtF, "    F");
-    in.G = readIfNumber(txtG, "    G");
+    in.Rise = readDimensionBox(txtRise, " RISE").value_or(0);
+    in.Base = readDimensionBox(txtBase, " BASE").value_or(0);
+    in.A = readDimensionBox(txtA, "    A").value_or(0);
+    in.B = readDimensionBox(txtB, "    B").value_or(0);
+    in.C = readDimensionBox(txtC, "    C").value_or(0);
+    in.D = readDimensionBox(txtD, "    D").value_or(0);
+    in.E = readDimensionBox(txtE, "    E").value_or(0);
+    in.F = readDimensionBox(txtF, "    F").value_or(0);
+    in.G = readDimensionBox(txtG, "    G").value_or(0);
     if (!VerticalInputComplete(in)) {
         showMessage(MessageIcon::Critical, QStringLiteral("INVALID INPUT"), QStringLiteral(" INVALID INPUT"));
         ClearVerticalForm();
@@ -77,16 +79,16 @@ void frmVertical::Execute()
     // groups is refused here, before its first result is drawn or reported.
     const VerticalBrace brace = SolveVerticalBrace(in);
     m().FormatFeetInches(brace.Slope, "SLOPE");
-    draw(QStringLiteral("SLOPE =") + fromStd(m().FeetInchesText));
+    draw(QStringLiteral("SLOPE =") + qs(m().FeetInchesText));
     m().FormatAngleBevel(brace.T, "BEVEL");
-    draw(QStringLiteral("BEVEL =") + fromStd(m().BevelText));
-    draw(QStringLiteral("ANGLE =") + fromStd(m().DegreesText));
+    draw(QStringLiteral("BEVEL =") + qs(m().BevelText));
+    draw(QStringLiteral("ANGLE =") + qs(m().DegreesText));
     surface->endLine();
 
     for (int i = 1; i <= 13; ++i) {
         const QString label = QString::number(i).rightJustified(5);
         m().FormatFeetInches(brace.Dim[static_cast<std::size_t>(i)], label.toStdString());
-        draw(label + QStringLiteral(" =") + fromStd(m().FeetInchesText));
+        draw(label + QStringLiteral(" =") + qs(m().FeetInchesText));
     }
 }
 

@@ -13,13 +13,8 @@
 #include "bracing/register.h"
 #include "shell/calculator_window.h"
 #include "shell/drawn_text.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
-
-// A report line: label, " =", the feet-inch or bevel text padded to 19, the decimal.
-inline QString dim(const QString &label, const QString &text, const QString &decimal)
-{
-    return label + QStringLiteral(" =") + text.leftJustified(19) + decimal;
-}
 
 // The messages shown, one "icon|prompt|title" each, so a test sees their count and order too.
 inline QString message(MessageIcon icon, const QString &prompt, const QString &title)
