@@ -7,8 +7,6 @@
 #include <algorithm>
 
 #include "core/module1.h"
-#include "core/numeric.h"
-#include "shell/qt_text.h"
 
 namespace geo {
 
@@ -32,17 +30,6 @@ void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pi
     const int fits = QFontMetrics(boxFont).horizontalAdvance(widest) + frameOfBox;
     const int boxWidth = std::max(leftOver, fits);
     for (const Row &row : rows) row.box->setFixedWidth(boxWidth);
-}
-
-bool holdsNumber(const QLineEdit *box) { return IsNumeric(box->text().toStdString()); }
-
-float valueOf(const QLineEdit *box) { return ToSingle(box->text().toStdString()); }
-
-QString q(const std::string &text) { return qs(text); }
-
-void showLength(Module1 &m, QLineEdit *box, float feet, const char *label)
-{
-    box->setText(qs(reportLength(m, feet, label)));
 }
 
 }  // namespace geo

@@ -26,13 +26,6 @@ const std::string &reportLength(Module1 &m, float feet, const char *label);
 void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pictureWidth, int margin,
                            const QFont &boxFont, const QString &widest);
 
-// Only until the oblique triangle window reads and fills its boxes through CalculatorWindow
-// (holdsNumber, valueOf, setBox) and qs: remove these four then.
-bool holdsNumber(const QLineEdit *box);
-float valueOf(const QLineEdit *box);
-QString q(const std::string &text);
-void showLength(Module1 &m, QLineEdit *box, float feet, const char *label);
-
 }  // namespace geo
 
 #endif

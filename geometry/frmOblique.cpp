@@ -9,13 +9,14 @@
 #include "geometry/boxes.h"
 #include "shell/look.h"
 
-using namespace geo;
+using geo::fitBoxesBesidePicture;
+using geo::reportLength;
 
 namespace {
 
-CalculatorSpec obliqueSpec()
+WindowDesign obliqueDesign()
 {
-    CalculatorSpec windowDesign;
+    WindowDesign windowDesign;
     windowDesign.windowName = QStringLiteral("frmOblique");
     windowDesign.caption = QStringLiteral("   OBLIQUE TRIANGLE");
     return windowDesign;
@@ -69,11 +70,11 @@ QString caseCaption(std::int16_t inputCase)
 
 }  // namespace
 
-frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueSpec())
+frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueDesign())
 {
     const QFont boxFont = Look::courierBold(14.25);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const QVector<RowSpec> rows = {
+    const QVector<RowDesign> rows = {
         {QStringLiteral("lblSideA"), QStringLiteral(" SIDE a ="), QStringLiteral("txtSideA"), boxFont, left},
         {QStringLiteral("lblSideB"), QStringLiteral(" SIDE b ="), QStringLiteral("txtSideB"), boxFont, left},
         {QStringLiteral("lblSideC"), QStringLiteral(" SIDE c ="), QStringLiteral("txtSideC"), boxFont, left},
@@ -131,25 +132,17 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueS
     outer->addStretch(1);
 
     setDefaultButton(cmdExecute);
-    onClick(cmdExecute, [this] { Execute(); });
+    // Sides that cannot close are told; a full report is told by the guard; any other fault ends
+    // the run where it stands, without a word.
+    const RefusedRun silentButNoTriangle{[this](const CalcFault &fault) {
+                                             if (dynamic_cast<const NegativeSquareRoot *>(&fault)) ShowNoTriangle();
+                                         },
+                                         false};
+    onClick(cmdExecute, [this] { Execute(); }, silentButNoTriangle);
     onClick(cmdClear, [this] { Clear(); });
 }
 
 void frmOblique::Execute()
-{
-    // The run's trap: sides that cannot close are told; a full report is told by the guard;
-    // any other fault ends the run where it stands, without a word.
-    try {
-        Run();
-    } catch (const ReportFull &) {
-        throw;
-    } catch (const NegativeSquareRoot &) {
-        ShowNoTriangle();
-    } catch (const CalcFault &) {
-    }
-}
-
-void frmOblique::Run()
 {
     m().ReportHeading = "OBLIQUE TRIANGLE";
     m().AddReportHeading();
@@ -168,14 +161,12 @@ void frmOblique::Run()
         if (!examined || !holdsNumber(inputs[i])) continue;
         const PartBox &p = Parts[size_t(i)];
         if (p.side) {
-            t.*p.part = m().ParseFeetInches(valueOf(inputs[i]), p.label);
-            inputs[i]->setText(q(m().FeetInchesText));
+            t.*p.part = readDimensionBox(inputs[i], p.label).value();
             ++sides;
         } else {
             if (angles < 2) typedDegrees[angles] = valueOf(inputs[i]);
             ++angles;
-            t.*p.part = m().FormatDegrees(valueOf(inputs[i]), p.label);
-            inputs[i]->setText(q(m().DegreesText));
+            t.*p.part = readAngleBox(inputs[i], p.label, AngleReading::Degrees).value();
         }
         InputCase += p.weight;
         ++count;
@@ -218,10 +209,10 @@ void frmOblique::ShowSolution(TriangleParts t, const Read &read)
         if (read[size_t(i)]) continue;
         const PartBox &p = Parts[size_t(i)];
         if (p.side) {
-            showLength(m(), outputs[i], t.*p.part, p.label);
+            setBox(outputs[i], reportLength(m(), t.*p.part, p.label));
         } else {
             m().FormatAngle(t.*p.part, p.label);
-            outputs[i]->setText(q(m().DegreesText));
+            setBox(outputs[i], m().DegreesText);
         }
     }
     getArea(t.a, t.b, t.c);
@@ -230,7 +221,7 @@ void frmOblique::ShowSolution(TriangleParts t, const Read &read)
 void frmOblique::getArea(float &SA, float &SB, float &SC)
 {
     const std::string area = NumberText(ObliqueTriangleArea(SA, SB, SC)) + " SQ.FT.";
-    txtArea->setText(q(area));
+    setBox(txtArea, area);
     m().AppendReportLine("   AREA =" + area);
 }
 

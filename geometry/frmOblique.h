@@ -31,7 +31,6 @@ private:
     using Read = std::array<bool, 6>;
 
     void Execute();
-    void Run();
     void Clear();
     void ShowTwoSolutions();
     void ShowNoTriangle();

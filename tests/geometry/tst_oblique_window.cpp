@@ -9,7 +9,7 @@
 #include "geometry/frmOblique.h"
 #include "geometry/register.h"
 #include "shell/window_manager.h"
-#include "tests/geometry/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/test_shell.h"
 
 namespace {
@@ -229,7 +229,7 @@ void TestObliqueWindow::runs_data()
         << QStringList{dim(" SIDE a", " 1'- 0", " 1"), dim(" SIDE b", " 1'- 0", " 1"),
                        dim(" SIDE c", " 3'- 0", " 3")}
         << QStringList{NoTriangle};
-    // Mended: a flat triangle is no triangle, in whatever order its sides come.
+    // A flat triangle is no triangle, in whatever order its sides come.
     QTest::newRow("flat 100 200 300")
         << QStringList{"100", "200", "300"} << "NO TRIANGLE !"
         << QStringList{" 1'- 0", " 2'- 0", " 3'- 0", "", "", "", ""}
@@ -242,7 +242,7 @@ void TestObliqueWindow::runs_data()
         << QStringList{dim(" SIDE a", " 3'- 0", " 3"), dim(" SIDE b", " 1'- 0", " 1"),
                        dim(" SIDE c", " 2'- 0", " 2")}
         << QStringList{NoTriangle};
-    // Mended: the obtuse angle opposite the first side is the triangle's own, not its supplement.
+    // The obtuse angle opposite the first side is the triangle's own, not its supplement.
     QTest::newRow("SAS b 1000 A 30 c 300 obtuse B")
         << QStringList{"", "1000", "300", "30"} << "SAS = b, A, c Known."
         << QStringList{" 7'- 6 5/8", " 10'- 0", " 3'- 0", " 30", " 138.5441", " 11.45585", " 7.5 SQ.FT."}
@@ -250,7 +250,7 @@ void TestObliqueWindow::runs_data()
                        dim(" SIDE a", " 7'- 6 5/8", " 7.552382"), "ANGLE B = 138.5441", "ANGLE C = 11.45585",
                        "   AREA = 7.5 SQ.FT."}
         << QStringList{};
-    // Mended: a right angle opposite the first side is solved, not refused.
+    // A right angle opposite the first side is solved like any other angle.
     QTest::newRow("SAS a 500 C 53.13 b 300 right A")
         << QStringList{"500", "300", "", "", "", "53.13"} << "SAS = a, C, b Known."
         << QStringList{" 5'- 0", " 3'- 0", " 4'- 0", " 90.0001", " 36.8699", " 53.13", " 6 SQ.FT."}
@@ -258,7 +258,7 @@ void TestObliqueWindow::runs_data()
                        dim(" SIDE c", " 4'- 0", " 3.999995"), "ANGLE A = 90.0001", "ANGLE B = 36.8699",
                        "   AREA = 6 SQ.FT."}
         << QStringList{};
-    // Mended: an angle within a few degrees of square opposite the first side comes from the third
+    // An angle within a few degrees of square opposite the first side comes from the third
     // angle's sine, not from its own, whose arcsine turns the side's last digit into 0.013 degree.
     const QString a500 = dim(" SIDE a", " 5'- 0", " 5"), b300 = dim(" SIDE b", " 3'- 0", " 3");
     QTest::newRow("SAS a 4910.07 B 74.263 c 1306.05 A all but square")
@@ -297,12 +297,12 @@ void TestObliqueWindow::runs_data()
         << QStringList{a500, b300, "ANGLE C = 56.13", dim(" SIDE c", " 4'- 1 7/8", " 4.157004"),
                        "ANGLE A = 87.05682", "ANGLE B = 36.81319", "   AREA = 6.23 SQ.FT."}
         << QStringList{};
-    // Mended: parts that pass the square roots but describe no triangle.
+    // Parts that pass the square roots but describe no triangle are told as no triangle.
     QTest::newRow("angles adding to 180")
         << QStringList{"1000", "", "", "90", "90"} << "NO TRIANGLE !"
         << QStringList{" 10'- 0", "", "", " 90", " 90", "", ""}
         << QStringList{dim(" SIDE a", " 10'- 0", " 10"), "ANGLE A = 90", "ANGLE B = 90"} << QStringList{NoTriangle};
-    // Mended: the sum is taken in the degrees typed, where 138 and 42 are 180 on the nose, whatever
+    // The sum is taken in the degrees typed, where 138 and 42 are 180 on the nose, whatever
     // their radians round to; with the known side beside both angles and opposite either one.
     const QString a2808 = dim(" SIDE a", " 28'- 8 7/8", " 28.73958"),
                   b2808 = dim(" SIDE b", " 28'- 8 7/8", " 28.73958"),
