@@ -18,7 +18,7 @@ constexpr int DrawColumn = 3;
 
 }  // namespace
 
-DrawingSpec DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
+DrawingDesign DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
                           const QString &resourceStem, const QString &imageName)
 {
     const QString number = QString::number(n);

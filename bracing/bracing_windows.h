@@ -15,7 +15,7 @@ class DrawnText;
 
 // A DRAWINGS item "DETAIL n" and the drawing window it opens: window <windowStem>n, its 640 x 480
 // picture :/drawings/<resourceStem>n.svg.
-DrawingSpec DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
+DrawingDesign DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
                           const QString &resourceStem, const QString &imageName);
 
 // One labelled box of a frame: lbl<name> with its caption beside txt<name>.

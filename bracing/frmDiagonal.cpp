@@ -12,7 +12,7 @@
 
 namespace {
 
-DrawingSpec detailDrawing(int n)
+DrawingDesign detailDrawing(int n)
 {
     return DetailDrawing(QStringLiteral("frmDiagonal"), n, QStringLiteral(" DETAIL %1").arg(n), QSize(634, 473),
                          QStringLiteral("diagonal_detail"), QStringLiteral("Image1"));

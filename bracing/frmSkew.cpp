@@ -6,7 +6,7 @@
 
 namespace {
 
-DrawingSpec detailDrawing(int n)
+DrawingDesign detailDrawing(int n)
 {
     return DetailDrawing(QStringLiteral("frmSkew"), n, QStringLiteral("  DETAIL %1").arg(n), QSize(636, 474),
                          QStringLiteral("skew_detail"), QStringLiteral("Image1"));

@@ -43,12 +43,12 @@ CalcFault InvalidInput(const std::string &name)
 
 }  // namespace
 
-QVector<DrawingSpec> frmHip::drawingTable()
+QVector<DrawingDesign> frmHip::drawingTable()
 {
     // Each drawing is 660 x 500 in a window whose inner area is 659 x 501.
     auto drawing = [](int n, const char *caption, const char *item, const char *itemName, const char *file,
                       const char *image) {
-        return DrawingSpec{QStringLiteral("frmHip%1").arg(n), QString::fromLatin1(caption), QString::fromLatin1(item),
+        return DrawingDesign{QStringLiteral("frmHip%1").arg(n), QString::fromLatin1(caption), QString::fromLatin1(item),
                            QString::fromLatin1(itemName), QSize(659, 501),
                            QStringLiteral(":/drawings/%1.svg").arg(QString::fromLatin1(file)), QSize(660, 500),
                            QString::fromLatin1(image)};
@@ -64,7 +64,7 @@ QVector<DrawingSpec> frmHip::drawingTable()
     };
 }
 
-QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingSpec &drawing)
+QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingDesign &drawing)
 {
     auto *window = new DrawingWindow(context, drawing);
     if (drawing.windowName == QLatin1String("frmHip3") || drawing.windowName == QLatin1String("frmHip5")) {

@@ -20,10 +20,10 @@ public:
     explicit frmHip(AppContext &context);
 
     // The drawing windows of the DRAWINGS menu.
-    static QVector<DrawingSpec> drawingTable();
+    static QVector<DrawingDesign> drawingTable();
     // The drawing window of one row of that table; the case-3 and sections windows add their
     // empty white label Label1 over the picture's lower right corner.
-    static QWidget *makeDrawingWindow(AppContext &context, const DrawingSpec &drawing);
+    static QWidget *makeDrawingWindow(AppContext &context, const DrawingDesign &drawing);
 
 private:
     void List1Click();

@@ -71,7 +71,7 @@ void CalculatorWindow::buildMenus()
         QMenu *drawings = menuBar()->addMenu(design_.drawingsCaption);
         drawings->setObjectName(QStringLiteral("mnuDrawings"));
         for (int i = 0; i < design_.drawings.size(); ++i) {
-            const DrawingSpec drawing = design_.drawings.at(i);
+            const DrawingDesign drawing = design_.drawings.at(i);
             if (i > 0) addMenuSeparator(drawings, QStringLiteral("mnuDrawingsBar%1").arg(i));
             connect(addMenuItem(drawings, drawing.itemName, drawing.itemCaption), &QAction::triggered, this,
                     [this, drawing] { ShowDrawing(context_, drawing); });

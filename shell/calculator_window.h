@@ -35,7 +35,7 @@ struct WindowDesign {
     QString contentsCaption;                              // "&CONTENTS" in the add or subtract window
     QString aboutCaption = QStringLiteral("&ABOUT");
     QString drawingsCaption;                              // "&DRAWINGS" or "DRAWINGS"; empty: no menu
-    QVector<DrawingSpec> drawings;
+    QVector<DrawingDesign> drawings;
     bool resetReportOnLoad = true;                        // the frustum window keeps the last report
 };
 
@@ -47,10 +47,6 @@ struct RowDesign {
     QFont boxFont;        // Look::courierBold(14.25)
     Qt::Alignment labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
 };
-
-// Until every window says WindowDesign and RowDesign.
-using CalculatorSpec = WindowDesign;
-using RowSpec = RowDesign;
 
 struct Row {
     QLabel *label = nullptr;

@@ -10,10 +10,10 @@
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
 
-DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &windowDesign) : QMainWindow(nullptr), context_(context)
+DrawingWindow::DrawingWindow(AppContext &context, const DrawingDesign &drawing) : QMainWindow(nullptr), context_(context)
 {
-    setObjectName(windowDesign.windowName);
-    setWindowTitle(windowDesign.caption);
+    setObjectName(drawing.windowName);
+    setWindowTitle(drawing.caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Two menu-bar items that act at once, without a drop-down.
@@ -31,11 +31,11 @@ DrawingWindow::DrawingWindow(AppContext &context, const DrawingSpec &windowDesig
 
     // The picture at its own size from the top-left corner, not scaled: a picture larger than the
     // window is cut off at the right and bottom until the window is enlarged.
-    picture_ = new SvgPicture(windowDesign.resource, page);
-    picture_->setObjectName(windowDesign.imageName);
-    picture_->setGeometry(QRect(QPoint(0, 0), windowDesign.picture));
+    picture_ = new SvgPicture(drawing.resource, page);
+    picture_->setObjectName(drawing.imageName);
+    picture_->setGeometry(QRect(QPoint(0, 0), drawing.picture));
 
-    resize(windowDesign.inner.width(), windowDesign.inner.height() + menuBar()->sizeHint().height());
+    resize(drawing.inner.width(), drawing.inner.height() + menuBar()->sizeHint().height());
     centreOnScreen(this, size());
 }
 
@@ -44,10 +44,10 @@ QRect DrawingWindow::pictureArea() const
     return picture_->geometry();
 }
 
-void ShowDrawing(AppContext &context, const DrawingSpec &windowDesign)
+void ShowDrawing(AppContext &context, const DrawingDesign &drawing)
 {
     WindowManager &windows = context.windows();
-    if (!windows.isRegistered(windowDesign.windowName))
-        windows.registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new DrawingWindow(c, windowDesign); });
-    windows.show(windowDesign.windowName);
+    if (!windows.isRegistered(drawing.windowName))
+        windows.registerWindow(drawing.windowName, [drawing](AppContext &c) { return new DrawingWindow(c, drawing); });
+    windows.show(drawing.windowName);
 }

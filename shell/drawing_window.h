@@ -8,7 +8,7 @@
 class AppContext;
 
 // One row of the drawing-window table: what a DRAWINGS item opens.
-struct DrawingSpec {
+struct DrawingDesign {
     QString windowName;    // "frmHip1"
     QString caption;       // "  CASE-1"
     QString itemCaption;   // "CASE-1", the DRAWINGS menu item
@@ -24,7 +24,7 @@ struct DrawingSpec {
 class DrawingWindow : public QMainWindow {
     Q_OBJECT
 public:
-    DrawingWindow(AppContext &context, const DrawingSpec &windowDesign);
+    DrawingWindow(AppContext &context, const DrawingDesign &drawing);
 
     // Where the picture lies in the window's inner area, at its own size: it may reach past the
     // window's edges, but a printed drawing shows all of it.
@@ -36,6 +36,6 @@ private:
 };
 
 // Registers the drawing window (once) and shows it, or brings the open one to the front.
-void ShowDrawing(AppContext &context, const DrawingSpec &windowDesign);
+void ShowDrawing(AppContext &context, const DrawingDesign &drawing);
 
 #endif

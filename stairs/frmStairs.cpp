@@ -32,7 +32,7 @@ constexpr int EntryBox = Twips(1695);
 
 }  // namespace
 
-QVector<DrawingSpec> frmStairs::drawingTable()
+QVector<DrawingDesign> frmStairs::drawingTable()
 {
     const QSize detailInner(659, 501), detailPicture(660, 500), photoPicture(640, 480);
     return {

@@ -31,7 +31,7 @@ public:
     explicit frmStairs(AppContext &context);
 
     // The drawing windows of the DRAWINGS menu.
-    static QVector<DrawingSpec> drawingTable();
+    static QVector<DrawingDesign> drawingTable();
 
     // Clears both frames and forgets the stair; the report starts over.
     void ClearAll();

@@ -89,10 +89,10 @@ private:
 // second choice of the first item brings that window forward, no second copy.
 inline void checkDrawings(TestShell &shell, CalculatorWindow *w, const QStringList &captions, const QString &imageName)
 {
-    const QVector<DrawingSpec> &drawings = w->windowDesign().drawings;
+    const QVector<DrawingDesign> &drawings = w->windowDesign().drawings;
     QCOMPARE(drawings.size(), captions.size());
     for (int i = 0; i < drawings.size(); ++i) {
-        const DrawingSpec &d = drawings.at(i);
+        const DrawingDesign &d = drawings.at(i);
         QVERIFY2(QFile::exists(d.resource), qPrintable(d.resource));   // built into the program
         w->findChild<QAction *>(d.itemName)->trigger();
         QWidget *drawing = shell.windows().find(d.windowName);

@@ -118,7 +118,7 @@ QRect colouredArea(const QString &pdf, const QColor &colour)
 class frmSample : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit frmSample(AppContext &context) : CalculatorWindow(context, sampleSpec())
+    explicit frmSample(AppContext &context) : CalculatorWindow(context, sampleDesign())
     {
         QFrame *frame = makeFrame(QStringLiteral("Frame1"));
         frame->setGeometry(8, 8, 300, 150);
@@ -134,9 +134,9 @@ public:
     }
 
 private:
-    static CalculatorSpec sampleSpec()
+    static WindowDesign sampleDesign()
     {
-        CalculatorSpec design;
+        WindowDesign design;
         design.windowName = QStringLiteral("frmSample");
         design.caption = QStringLiteral("   SAMPLE");
         return design;

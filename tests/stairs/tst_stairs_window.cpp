@@ -414,13 +414,13 @@ void TestStairsWindow::drawings()
         f.w->findChild<QAction *>(e.item)->trigger();
         QCOMPARE(f.shell.windows().find(e.window), drawing);   // brought to the front, not a second copy
     }
-    const QVector<DrawingSpec> table = frmStairs::drawingTable();
+    const QVector<DrawingDesign> table = frmStairs::drawingTable();
     QCOMPARE(table.at(0).inner, QSize(659, 501));
     QCOMPARE(table.at(4).inner, QSize(632, 472));
     QCOMPARE(table.at(5).inner, QSize(634, 472));
     QCOMPARE(table.at(5).resource, QString(":/drawings/stairs_handrail.svg"));
     // A picture file that is missing shows as an empty picture, not a crash.
-    DrawingSpec missing = table.at(5);
+    DrawingDesign missing = table.at(5);
     missing.windowName = "frmStairsMissing";
     missing.resource = ":/drawings/no_such_stairs_picture.svg";
     ShowDrawing(f.shell.context, missing);
