@@ -10,6 +10,27 @@
 
 namespace geo {
 
+FrameBesidePicture layOutBesidePicture(QWidget *body, QFrame *frame, int margin, const QMargins &gridMargins,
+                                       int columnSpacing)
+{
+    FrameBesidePicture laid;
+    laid.row = new QHBoxLayout(body);
+    laid.row->setContentsMargins(margin, margin, margin, margin);
+    laid.row->setSpacing(margin);
+    laid.row->addWidget(frame, 0, Qt::AlignTop);
+    laid.grid = new QGridLayout(frame);
+    laid.grid->setContentsMargins(gridMargins);
+    laid.grid->setHorizontalSpacing(columnSpacing);
+    laid.grid->setVerticalSpacing(10);
+    return laid;
+}
+
+void FrameBesidePicture::addPicture(QWidget *picture) const
+{
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addStretch(1);
+}
+
 const std::string &reportLength(Module1 &m, float feet, const char *label)
 {
     m.FormatFeetInches(feet, label);

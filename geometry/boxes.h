@@ -2,7 +2,10 @@
 #define GEOMETRY_BOXES_H
 
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QString>
 #include <QVector>
 #include <string>
@@ -14,6 +17,17 @@ class QFrame;
 
 // What the geometry windows do alike with their boxes.
 namespace geo {
+
+// A calculator's frame and its picture side by side at the top of the window's body, `margin`
+// pixels around and between them; the frame holds a grid with the margins and spacing given.
+struct FrameBesidePicture {
+    QHBoxLayout *row = nullptr;
+    QGridLayout *grid = nullptr;
+    // The picture to the right of the frame; what the row has left stays empty.
+    void addPicture(QWidget *picture) const;
+};
+FrameBesidePicture layOutBesidePicture(QWidget *body, QFrame *frame, int margin, const QMargins &gridMargins,
+                                       int columnSpacing);
 
 // A length result: its report line (label + " =" + dimension line); returns its feet-inch text,
 // for the window to put in the result's box.

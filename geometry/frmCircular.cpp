@@ -56,16 +56,9 @@ frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circul
         {QStringLiteral("lblY"), QStringLiteral("Dim. Y ="), QStringLiteral("txtY"), boxFont},
     };
 
-    auto *outer = new QHBoxLayout(body());
-    outer->setContentsMargins(8, 8, 8, 8);
-    outer->setSpacing(8);
     QFrame *frame = makeFrame(QStringLiteral("Frame1"));
-    outer->addWidget(frame, 0, Qt::AlignTop);
-
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(10, 14, 10, 14);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
+    const geo::FrameBesidePicture laid = geo::layOutBesidePicture(body(), frame, 8, QMargins(10, 14, 10, 14), 8);
+    QGridLayout *grid = laid.grid;
     grid->setColumnMinimumWidth(0, 92);   // room for "CIRCUM =" after a full circle
     const QVector<Row> made = addRows(grid, rows);
     QLabel **labels[] = {&lblAngle, &lblRadius, &lblChord, &lblArc, &lblRise, &lblX, &lblY};
@@ -96,8 +89,7 @@ frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circul
 
     QWidget *picture = makePicture(QStringLiteral("imgCircular"), QStringLiteral(":/drawings/circular.svg"),
                                    QSize(475, 356));
-    outer->addWidget(picture, 0, Qt::AlignTop);
-    outer->addStretch(1);
+    laid.addPicture(picture);
 
     setDefaultButton(cmdExecute);
     onClick(cmdExecute, [this] { Execute(); });

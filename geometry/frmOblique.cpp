@@ -87,16 +87,9 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueD
     // Restored, the window's 792 pixels hold the frame and the 475-pixel picture side by side;
     // the boxes, all of one width, take what the labels leave of the frame.
     const int margin = 2;
-    auto *outer = new QHBoxLayout(body());
-    outer->setContentsMargins(margin, margin, margin, margin);
-    outer->setSpacing(margin);
     QFrame *frame = makeFrame(QStringLiteral("Frame1"));
-    outer->addWidget(frame, 0, Qt::AlignTop);
-
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(4, 8, 4, 12);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(10);
+    const geo::FrameBesidePicture laid = geo::layOutBesidePicture(body(), frame, margin, QMargins(4, 8, 4, 12), 4);
+    QGridLayout *grid = laid.grid;
     lblTitle = makeLabel(QStringLiteral("lblTitle"), DesignTitle, frame);
     lblTitle->setFont(Look::font(QStringLiteral("Arial"), 15.75, true, true));
     lblTitle->setAlignment(Qt::AlignCenter);
@@ -128,8 +121,7 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueD
 
     QWidget *picture =
         makePicture(QStringLiteral("imgOblique"), QStringLiteral(":/drawings/oblique.svg"), PictureSize);
-    outer->addWidget(picture, 0, Qt::AlignTop);
-    outer->addStretch(1);
+    laid.addPicture(picture);
 
     setDefaultButton(cmdExecute);
     // Sides that cannot close are told; a full report is told by the guard; any other fault ends

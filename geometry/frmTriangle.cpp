@@ -47,16 +47,9 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
     // Restored, the window's 792 pixels hold the frame and the 475-pixel picture side by side;
     // the boxes take what the labels leave of the frame.
     const int margin = 2;
-    auto *outer = new QHBoxLayout(body());
-    outer->setContentsMargins(margin, margin, margin, margin);
-    outer->setSpacing(margin);
     QFrame *frame = makeFrame(QStringLiteral("Frame1"));
-    outer->addWidget(frame, 0, Qt::AlignTop);
-
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(4, 12, 4, 12);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(10);
+    const geo::FrameBesidePicture laid = geo::layOutBesidePicture(body(), frame, margin, QMargins(4, 12, 4, 12), 4);
+    QGridLayout *grid = laid.grid;
     const QVector<Row> made = addRows(grid, rows);
     QLabel **labels[] = {&lblRise, &lblBase, &lblSlope, &lblBevel, &lblAngle, &lblArea};
     QLineEdit **boxes[] = {&txtRise, &txtBase, &txtSlope, &txtBevel, &txtAngle, &txtArea};
@@ -90,8 +83,7 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
 
     QWidget *picture =
         makePicture(QStringLiteral("imgTriangle"), QStringLiteral(":/drawings/triangle.svg"), PictureSize);
-    outer->addWidget(picture, 0, Qt::AlignTop);
-    outer->addStretch(1);
+    laid.addPicture(picture);
 
     setDefaultButton(cmdExecute);
     // Two empty lines close every run, solved or refused; a refusal is told first.
