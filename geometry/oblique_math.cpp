@@ -80,6 +80,16 @@ double sine(float radians) { return std::sin(static_cast<double>(radians)); }
 double cosine(float radians) { return std::cos(static_cast<double>(radians)); }
 double square(float value) { return static_cast<double>(value) * value; }
 
+// The sine of a third angle found as what the other two leave of the half turn. Within about
+// half a degree of 180 the single rounding of that angle is a large part of what it leaves, and
+// its sine, the length of a side, comes out parts in ten thousand off (a 1, 2 and 3-foot sliver
+// then has a third side longer than the other two together); there it is the sine of the two.
+double sineOfThird(float third, double otherTwo)
+{
+    constexpr double NearHalfTurn = 0.01;   // radians
+    return Pi - third < NearHalfTurn ? std::sin(otherTwo) : sine(third);
+}
+
 // The arcsine as arctangent(S / sqrt(1 - S^2)), between -pi/2 and pi/2.
 float arcsine(double S)
 {
@@ -135,14 +145,14 @@ bool solveSSA(const SsaRow &row, TriangleParts &t, TriangleParts &second)
     const double S = Divide(y * sine(X), x);
     t.*row.Y = arcsine(S);
     t.*row.Z = Single(Pi - (static_cast<double>(t.*row.Y) + X));
-    t.*row.z = Single(Divide(x * sine(t.*row.Z), sine(X)));
+    t.*row.z = Single(Divide(x * sineOfThird(t.*row.Z, static_cast<double>(t.*row.Y) + X), sine(X)));
     if (!(x < y && S > 0)) return false;
 
     // The side x swung to its other position across the foot of the altitude.
     second = t;
     second.*row.Y = Single(Pi - t.*row.Y);
     second.*row.Z = Single(Pi - (static_cast<double>(second.*row.Y) + X));
-    second.*row.z = Single(Divide(x * sine(second.*row.Z), sine(X)));
+    second.*row.z = Single(Divide(x * sineOfThird(second.*row.Z, static_cast<double>(second.*row.Y) + X), sine(X)));
     // A second position that collapses to nothing (x all but equal to y) is no second triangle.
     return isTriangle(second);
 }
@@ -182,21 +192,19 @@ void solveSAS(const SasRow &row, TriangleParts &t)
 void solveSAA(std::int16_t inputCase, TriangleParts &t)
 {
     // The third angle first: in ASA it is the angle opposite the known side.
-    if (inputCase <= 19)
-        t.C = Single(Pi - (static_cast<double>(t.B) + t.A));
-    else if (inputCase <= 25)
-        t.B = Single(Pi - (static_cast<double>(t.C) + t.A));
-    else
-        t.A = Single(Pi - (static_cast<double>(t.C) + t.B));
+    const std::array<Part, 3> angles{&TriangleParts::A, &TriangleParts::B, &TriangleParts::C};
+    const int third = inputCase <= 19 ? 2 : inputCase <= 25 ? 1 : 0;
+    const double otherTwo = static_cast<double>(t.*angles[(third + 1) % 3]) + t.*angles[(third + 2) % 3];
+    t.*angles[third] = Single(Pi - otherTwo);
     // Two angles of 180 degrees or more leave nothing for the third.
     if (!(t.A > 0 && t.B > 0 && t.C > 0)) throw NotATriangle();
 
     const int k = (inputCase - 17) % 3;   // the known side: 17, 23, 26 a; 18, 24, 27 b; 19, 25, 28 c
     const std::array<Part, 3> sides{&TriangleParts::a, &TriangleParts::b, &TriangleParts::c};
-    const std::array<Part, 3> angles{&TriangleParts::A, &TriangleParts::B, &TriangleParts::C};
-    const float side = t.*sides[k], opposite = t.*angles[k];
+    auto sineOf = [&](int i) { return i == third ? sineOfThird(t.*angles[i], otherTwo) : sine(t.*angles[i]); };
+    const float side = t.*sides[k];
     for (int i = 0; i < 3; ++i)
-        if (i != k) t.*sides[i] = Single(Divide(side * sine(t.*angles[i]), sine(opposite)));
+        if (i != k) t.*sides[i] = Single(Divide(side * sineOf(i), sineOf(k)));
 }
 
 // An angle as its box shows it once read: the seven digits of its number text, as a double, so

@@ -333,6 +333,14 @@ void TestObliqueWindow::runs_data()
                        dim(" SIDE c", " 1099121'- 0", " 1099121"), "ANGLE B = .001002444",
                        "   AREA = 1.06423E+07 SQ.FT."}
         << QStringList{};
+    // A third angle within a hair of 180 takes its sine from the two small angles, so the long
+    // side comes out no longer than the other two together and the sliver is solved.
+    QTest::newRow("SSA a 100 b 200 B .002 sliver")
+        << QStringList{"100", "200", "", "", ".002"} << "SSA = a, b, B Known."
+        << QStringList{" 1'- 0", " 2'- 0", " 3'- 0", " .001", " .002", " 179.997", " 0 SQ.FT."}
+        << QStringList{dim(" SIDE a", " 1'- 0", " 1"), dim(" SIDE b", " 2'- 0", " 2"), "ANGLE B = .002",
+                       dim(" SIDE c", " 3'- 0", " 3"), "ANGLE A = .001", "ANGLE C = 179.997", "   AREA = 0 SQ.FT."}
+        << QStringList{};
     QTest::newRow("obtuse A facing the shorter side")
         << QStringList{"500", "1000", "", "120"} << "NO TRIANGLE !"
         << QStringList{" 5'- 0", " 10'- 0", "", " 120", "", "", ""}
