@@ -30,7 +30,7 @@ bool readEntry(Module1 &m, const std::string &text, float &entry)
     }
 }
 
-}  // namespace
+}   // namespace
 
 TapeRun AddingTape::Execute(Module1 &m, const std::string &boxText)
 {

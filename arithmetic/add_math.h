@@ -20,8 +20,8 @@ struct TapePiece {
 using TapeLine = std::vector<TapePiece>;
 
 struct TapeRun {
-    bool entered = false;           // the box held a dimension, which was added: the box is emptied
-    std::vector<TapeLine> lines;    // to draw below the lines already on the window, in order
+    bool entered = false;          // the box held a dimension, which was added: the box is emptied
+    std::vector<TapeLine> lines;   // to draw below the lines already on the window, in order
 };
 
 struct AddingTape {

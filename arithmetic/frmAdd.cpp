@@ -21,7 +21,7 @@ WindowDesign addWindowDesign()
     return windowDesign;
 }
 
-}  // namespace
+}   // namespace
 
 frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign())
 {
@@ -60,8 +60,8 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign(
         grid->addWidget(b, r++, 0);
     }
 
-    lblTotal = makeLabel(QStringLiteral("lblTotal"), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "),
-                         Frame1);
+    lblTotal =
+        makeLabel(QStringLiteral("lblTotal"), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "), Frame1);
     lblTotal->setWordWrap(true);
     lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTotal->setFixedWidth(190);

@@ -23,7 +23,7 @@ WindowDesign divideWindowDesign()
 constexpr int FeetWidth = 230;
 constexpr int SpacesWidth = 96;
 
-}  // namespace
+}   // namespace
 
 frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideWindowDesign())
 {
@@ -38,8 +38,10 @@ frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideWind
 
     setUpTools();
 
-    onClick(cmdExecute, [this] { DivideExecute(); }, emptiedWhenRefused(txtFeet, txtSpaces));
-    onClick(cmdExecute1, [this] { MultiplyExecute(); }, emptiedWhenRefused(txtSpaces1, txtFeet1));
+    onClick(
+        cmdExecute, [this] { DivideExecute(); }, emptiedWhenRefused(txtFeet, txtSpaces));
+    onClick(
+        cmdExecute1, [this] { MultiplyExecute(); }, emptiedWhenRefused(txtSpaces1, txtFeet1));
     onClick(cmdClear, [this] { DivideClear(); });
     onClick(cmdClear1, [this] { MultiplyClear(); });
 }
@@ -49,7 +51,8 @@ frmDivide::frmDivide(AppContext &context) : CalculatorWindow(context, divideWind
 QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
 {
     QFrame *frame = *tool.frame = makeFrame(QString::fromLatin1(tool.frameName));
-    QLabel *title = *tool.title = makeLabel(QString::fromLatin1(tool.titleName), QString::fromLatin1(tool.titleText), frame);
+    QLabel *title = *tool.title =
+        makeLabel(QString::fromLatin1(tool.titleName), QString::fromLatin1(tool.titleText), frame);
     title->setFont(Look::font(QStringLiteral("Arial"), 14.25, true, true));
 
     auto *grid = new QGridLayout(frame);
@@ -75,7 +78,8 @@ QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
         }
     }
 
-    QPushButton *execute = *tool.execute = makeButton(QString::fromLatin1(tool.executeName), QStringLiteral("&EXECUTE"), frame);
+    QPushButton *execute = *tool.execute =
+        makeButton(QString::fromLatin1(tool.executeName), QStringLiteral("&EXECUTE"), frame);
     QPushButton *clear = *tool.clear = makeButton(QString::fromLatin1(tool.clearName), QStringLiteral("&CLEAR"), frame);
     for (QPushButton *b : {execute, clear}) b->setFixedSize(124, 34);
     grid->addWidget(execute, 1, 2);
@@ -85,21 +89,34 @@ QGridLayout *frmDivide::buildTool(const ToolDesign &tool)
 
 void frmDivide::buildDivideTool()
 {
-    buildTool({"Frame1", &Frame1, "lblTitle", "FEET, INCHES and 16THS. / NO. SPACES.", &lblTitle,
+    buildTool({"Frame1",
+               &Frame1,
+               "lblTitle",
+               "FEET, INCHES and 16THS. / NO. SPACES.",
+               &lblTitle,
                {{"lblFeet", "FEET and INCHES =", "txtFeet", FeetWidth, &lblFeet, &txtFeet},
                 {"lblSpaces", "NO. SPACES =", "txtSpaces", SpacesWidth, &lblSpaces, &txtSpaces},
                 {"lblAnswer", "ANSWER =", "txtAnswer", 0, &lblAnswer, &txtAnswer}},
-               "cmdExecute", &cmdExecute, "cmdClear", &cmdClear});
+               "cmdExecute",
+               &cmdExecute,
+               "cmdClear",
+               &cmdClear});
 }
 
 void frmDivide::buildMultiplyTool()
 {
-    QGridLayout *grid =
-        buildTool({"Frame2", &Frame2, "lblTitle1", "NO. SPACES x FEET, INCHES and 16THS.", &lblTitle1,
-                   {{"lblSpaces1", "NO. SPACES =", "txtSpaces1", SpacesWidth, &lblSpaces1, &txtSpaces1},
-                    {"lblFeet1", "FEET and INCHES =", "txtFeet1", FeetWidth, &lblFeet1, &txtFeet1},
-                    {"lblAnswer1", "ANSWER =", "txtAnswer1", 0, &lblAnswer1, &txtAnswer1}},
-                   "cmdExecute1", &cmdExecute1, "cmdClear1", &cmdClear1});
+    QGridLayout *grid = buildTool({"Frame2",
+                                   &Frame2,
+                                   "lblTitle1",
+                                   "NO. SPACES x FEET, INCHES and 16THS.",
+                                   &lblTitle1,
+                                   {{"lblSpaces1", "NO. SPACES =", "txtSpaces1", SpacesWidth, &lblSpaces1, &txtSpaces1},
+                                    {"lblFeet1", "FEET and INCHES =", "txtFeet1", FeetWidth, &lblFeet1, &txtFeet1},
+                                    {"lblAnswer1", "ANSWER =", "txtAnswer1", 0, &lblAnswer1, &txtAnswer1}},
+                                   "cmdExecute1",
+                                   &cmdExecute1,
+                                   "cmdClear1",
+                                   &cmdClear1});
     cmdMenu = makeMenuButton(Frame2);
     cmdMenu->setFixedSize(140, 34);
     grid->addWidget(cmdMenu, 0, 2, 1, 3, Qt::AlignRight | Qt::AlignTop);
@@ -109,9 +126,9 @@ void frmDivide::buildMultiplyTool()
 // design order for 3; its EXECUTE becomes the default. Any other count leaves the design alone.
 void frmDivide::setUpTools()
 {
-    QWidget *design[] = {txtFeet,  txtSpaces, txtSpaces1, txtFeet1,    cmdExecute, cmdClear,
+    QWidget *design[] = {txtFeet,   txtSpaces,  txtSpaces1,  txtFeet1,  cmdExecute, cmdClear,
                          txtAnswer, txtAnswer1, cmdExecute1, cmdClear1, cmdMenu};
-    QWidget *multiplyFirst[] = {txtSpaces1, txtFeet1,   txtFeet,    txtSpaces,   cmdExecute, cmdClear,
+    QWidget *multiplyFirst[] = {txtSpaces1, txtFeet1,   txtFeet,     txtSpaces, cmdExecute, cmdClear,
                                 txtAnswer,  txtAnswer1, cmdExecute1, cmdClear1, cmdMenu};
     QWidget **order = m().SpaceCount == 2 ? multiplyFirst : design;
     for (std::size_t i = 1; i < std::size(design); ++i) setTabOrder(order[i - 1], order[i]);

@@ -4,8 +4,8 @@
 // What the vertical bracing and skewed plate details have in common: the clear gap a brace or
 // a supported beam keeps from a member face, and the edge distance to its first hole, measured
 // along the brace or plate. Decimal feet.
-constexpr float BraceClearance = 0.0625f;      // 3/4 inch
-constexpr float FirstHoleDistance = 0.125f;    // 1 1/2 inches
+constexpr float BraceClearance = 0.0625f;     // 3/4 inch
+constexpr float FirstHoleDistance = 0.125f;   // 1 1/2 inches
 
 // A length rounded to the nearest sixteenth of an inch exactly as the feet-inch text shows it
 // (an exact half to the even sixteenth), in feet, with its sign. The detailer works on with the

@@ -16,15 +16,20 @@ QFont windowFont(double size, bool underline = false)
 
 constexpr int DrawColumn = 3;
 
-}  // namespace
+}   // namespace
 
 DrawingDesign DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
-                          const QString &resourceStem, const QString &imageName)
+                            const QString &resourceStem, const QString &imageName)
 {
     const QString number = QString::number(n);
-    return {windowStem + number, caption, QStringLiteral("DETAIL ") + number,
-            QStringLiteral("mnuDrawingsDetail") + number, inner,
-            QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number), QSize(640, 480), imageName};
+    return {windowStem + number,
+            caption,
+            QStringLiteral("DETAIL ") + number,
+            QStringLiteral("mnuDrawingsDetail") + number,
+            inner,
+            QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number),
+            QSize(640, 480),
+            imageName};
 }
 
 DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign)
@@ -60,7 +65,8 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
     grid->setVerticalSpacing(8);
     QVector<RowDesign> rowDesigns;
     for (const BoxRow &row : rows)
-        rowDesigns.append({QStringLiteral("lbl") + row.name, row.caption, QStringLiteral("txt") + row.name, Look::arialBold(12)});
+        rowDesigns.append(
+            {QStringLiteral("lbl") + row.name, row.caption, QStringLiteral("txt") + row.name, Look::arialBold(12)});
     const QVector<Row> made = addRows(grid, rowDesigns);
     QVector<QWidget *> order;
     for (int i = 0; i < made.size(); ++i) {
@@ -102,10 +108,7 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
     onClick(cmdClear, std::move(clear));
 }
 
-void DrawnResultsWindow::draw(const QString &text)
-{
-    surface->printLine(DrawColumn, text);
-}
+void DrawnResultsWindow::draw(const QString &text) { surface->printLine(DrawColumn, text); }
 
 void DrawnResultsWindow::drawHeading(const QString &heading)
 {

@@ -16,12 +16,12 @@ class DrawnText;
 // A DRAWINGS item "DETAIL n" and the drawing window it opens: window <windowStem>n, its 640 x 480
 // picture :/drawings/<resourceStem>n.svg.
 DrawingDesign DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
-                          const QString &resourceStem, const QString &imageName);
+                            const QString &resourceStem, const QString &imageName);
 
 // One labelled box of a frame: lbl<name> with its caption beside txt<name>.
 struct BoxRow {
-    QString name;       // "Rise": lblRise, txtRise
-    QString caption;    // "RISE ="
+    QString name;      // "Rise": lblRise, txtRise
+    QString caption;   // "RISE ="
     QLabel **label;
     QLineEdit **box;
 };
@@ -38,9 +38,9 @@ public:
 
 protected:
     struct Layout {
-        int surfaceWidth;                 // pixels; 0: the surface takes the left half
-        int frameTop;                     // the frame's distance from the top
-        Qt::Alignment buttonAlignment;    // of the three buttons under the boxes
+        int surfaceWidth;                // pixels; 0: the surface takes the left half
+        int frameTop;                    // the frame's distance from the top
+        Qt::Alignment buttonAlignment;   // of the three buttons under the boxes
     };
 
     DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign);

@@ -125,7 +125,7 @@ DiagonalBracing detail3(const DiagonalInput &in)
     return r;
 }
 
-}  // namespace
+}   // namespace
 
 bool IsDiagonalDetail(int detail) { return detail >= 1 && detail <= 3; }
 

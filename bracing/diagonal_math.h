@@ -16,7 +16,7 @@ struct DiagonalInput {
 };
 
 struct DiagonalBracing {
-    float D = 0;                  // detail 1: B + C, the span the user does not type
+    float D = 0;                    // detail 1: B + C, the span the user does not type
     float R1 = 0, R2 = 0, R3 = 0;   // at P3, at P2, and between the braces at the crossing
     // Length[1] to Length[9] (Length[0] unused): the braces, their pieces either side of the
     // crossing X, and the place of X. Lengths 1 and 4 are the braces as computed; the pieces

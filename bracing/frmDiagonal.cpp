@@ -47,7 +47,7 @@ public:
     QLineEdit *const box;
 };
 
-}  // namespace
+}   // namespace
 
 frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalDesign())
 {
@@ -58,7 +58,8 @@ frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagon
     const RefusedRun emptyInvalidBox{[this](const CalcFault &fault) {
         if (const auto *entry = dynamic_cast<const InvalidEntry *>(&fault)) setBox(entry->box, QString());
     }};
-    onClick(cmdExecute, [this] { Execute(); }, emptyInvalidBox);
+    onClick(
+        cmdExecute, [this] { Execute(); }, emptyInvalidBox);
     onClick(cmdClear, [this] { ClearAll(); });
     setDefaultButton(cmdExecute);
 }
@@ -99,12 +100,12 @@ void frmDiagonal::buildFrame()
                                          row(QStringLiteral("E"), QStringLiteral("E ="), boxFont)},
                                         1);
     QVector<RowDesign> lengthRows;
-    for (int i = 1; i <= 9; ++i) lengthRows.append(row(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
+    for (int i = 1; i <= 9; ++i)
+        lengthRows.append(row(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
     const QVector<Row> lengths = addRows(right, lengthRows);
-    const QVector<Row> angleRows = addRows(angles,
-                                           {row(QStringLiteral("R1"), QStringLiteral("R1 ="), boxFont),
-                                            row(QStringLiteral("R2"), QStringLiteral("R2 ="), boxFont),
-                                            row(QStringLiteral("R3"), QStringLiteral("R3 ="), boxFont)});
+    const QVector<Row> angleRows = addRows(angles, {row(QStringLiteral("R1"), QStringLiteral("R1 ="), boxFont),
+                                                    row(QStringLiteral("R2"), QStringLiteral("R2 ="), boxFont),
+                                                    row(QStringLiteral("R3"), QStringLiteral("R3 ="), boxFont)});
 
     QLabel **inputLabels[] = {&lblA, &lblB, &lblC, &lblD, &lblE};
     QLineEdit **inputBoxes[] = {&txtA, &txtB, &txtC, &txtD, &txtE};
@@ -149,8 +150,8 @@ void frmDiagonal::buildFrame()
     page->addWidget(frame, 0, Qt::AlignHCenter);
     page->addStretch(1);
 
-    QWidget *order[] = {txtA, txtB, txtC, txtD, txtE, cmdExecute, cmdClear, cmdMenu, List1, txt1, txt2, txt3,
-                        txt4, txt5, txt6, txt7, txt8, txt9, txtR1, txtR2, txtR3};
+    QWidget *order[] = {txtA, txtB, txtC, txtD, txtE, cmdExecute, cmdClear, cmdMenu, List1, txt1, txt2,
+                        txt3, txt4, txt5, txt6, txt7, txt8,       txt9,     txtR1,   txtR2, txtR3};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     txtA->setFocus();
 }
@@ -167,17 +168,10 @@ void frmDiagonal::List1Click()
     setRowVisible(lblD, txtD, detail != 1);
     setRowVisible(lblE, txtE, detail != 1 && detail != 2);
     switch (detail) {
-    case 1:
-        m().ReportHeading = "DIAGONAL BRACING DETAIL # 1";
-        break;
-    case 2:
-        m().ReportHeading = "DIAGONAL BRACING DETAIL # 2";
-        break;
-    case 3:
-        m().ReportHeading = "DIAGONAL BRACING DETAIL # 3";
-        break;
-    default:
-        break;
+    case 1: m().ReportHeading = "DIAGONAL BRACING DETAIL # 1"; break;
+    case 2: m().ReportHeading = "DIAGONAL BRACING DETAIL # 2"; break;
+    case 3: m().ReportHeading = "DIAGONAL BRACING DETAIL # 3"; break;
+    default: break;
     }
 }
 
@@ -216,7 +210,8 @@ void frmDiagonal::Execute()
     if (detail == 2 || detail == 3) in.D = readLength(txtD, "D");
     if (detail == 3) in.E = readLength(txtE, "E");
     if (!IsDiagonalDetail(detail)) {
-        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"), QStringLiteral(" NO DETAIL # !"));
+        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGHLIGHT DETAIL NUMBER !"),
+                    QStringLiteral(" NO DETAIL # !"));
         for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE}) box->clear();
         return;
     }
@@ -239,8 +234,8 @@ void frmDiagonal::ClearAll()
 {
     List1->clearSelection();
     txtA->setFocus();
-    for (QLineEdit *box : {txtA, txtB, txtC, txtD, txtE, txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7,
-                           txt8, txt9})
+    for (QLineEdit *box :
+         {txtA, txtB, txtC, txtD, txtE, txtR1, txtR2, txtR3, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9})
         box->clear();
     m().StartReportOver();
 }

@@ -25,19 +25,20 @@ WindowDesign skewDesign()
     return windowDesign;
 }
 
-}  // namespace
+}   // namespace
 
 frmSkew::frmSkew(AppContext &context) : DrawnResultsWindow(context, skewDesign())
 {
     // The left half receives the drawn lines; the frame stands in the right half, near the top,
     // with its buttons at its left.
-    buildFrame({{QStringLiteral("Angle"), QStringLiteral("ANGLE ="), &lblAngle, &txtAngle},
-                {QStringLiteral("Flange"), QStringLiteral("FLANGE ="), &lblFlange, &txtFlange},
-                {QStringLiteral("Web1"), QStringLiteral("WEB-1 ="), &lblWeb1, &txtWeb1},
-                {QStringLiteral("Web2"), QStringLiteral("WEB-2 ="), &lblWeb2, &txtWeb2},
-                {QStringLiteral("PlThk"), QStringLiteral("PL THK. ="), &lblPlThk, &txtPlThk},
-                {QStringLiteral("K1"), QStringLiteral("K1 ="), &lblK1, &txtK1}},
-               QStringLiteral("&CLEAR ALL"), {0, 24, Qt::AlignLeft}, [this] { Execute(); }, [this] { ClearSkewForm(); });
+    buildFrame(
+        {{QStringLiteral("Angle"), QStringLiteral("ANGLE ="), &lblAngle, &txtAngle},
+         {QStringLiteral("Flange"), QStringLiteral("FLANGE ="), &lblFlange, &txtFlange},
+         {QStringLiteral("Web1"), QStringLiteral("WEB-1 ="), &lblWeb1, &txtWeb1},
+         {QStringLiteral("Web2"), QStringLiteral("WEB-2 ="), &lblWeb2, &txtWeb2},
+         {QStringLiteral("PlThk"), QStringLiteral("PL THK. ="), &lblPlThk, &txtPlThk},
+         {QStringLiteral("K1"), QStringLiteral("K1 ="), &lblK1, &txtK1}},
+        QStringLiteral("&CLEAR ALL"), {0, 24, Qt::AlignLeft}, [this] { Execute(); }, [this] { ClearSkewForm(); });
 }
 
 void frmSkew::Execute()

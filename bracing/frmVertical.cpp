@@ -18,28 +18,29 @@ WindowDesign verticalDesign()
     windowDesign.exitEndsProgram = true;
     windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
     windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
-    windowDesign.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1, QStringLiteral("  VERTICAL BRACING DETAIL 1"),
-                                   QSize(636, 474), QStringLiteral("vertical_detail"), QStringLiteral("imgDetail1"))};
+    windowDesign.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1,
+                                           QStringLiteral("  VERTICAL BRACING DETAIL 1"), QSize(636, 474),
+                                           QStringLiteral("vertical_detail"), QStringLiteral("imgDetail1"))};
     return windowDesign;
 }
 
-}  // namespace
+}   // namespace
 
 frmVertical::frmVertical(AppContext &context) : DrawnResultsWindow(context, verticalDesign())
 {
     // A free area of about 4,500 twips at the left receives the drawn lines; the frame stands
     // right of it.
-    buildFrame({{QStringLiteral("Rise"), QStringLiteral("RISE ="), &lblRise, &txtRise},
-                {QStringLiteral("Base"), QStringLiteral("BASE ="), &lblBase, &txtBase},
-                {QStringLiteral("A"), QStringLiteral("A ="), &lblA, &txtA},
-                {QStringLiteral("B"), QStringLiteral("B ="), &lblB, &txtB},
-                {QStringLiteral("C"), QStringLiteral("C ="), &lblC, &txtC},
-                {QStringLiteral("D"), QStringLiteral("D ="), &lblD, &txtD},
-                {QStringLiteral("E"), QStringLiteral("E ="), &lblE, &txtE},
-                {QStringLiteral("F"), QStringLiteral("F ="), &lblF, &txtF},
-                {QStringLiteral("G"), QStringLiteral("G ="), &lblG, &txtG}},
-               QStringLiteral("&CLEAR"), {320, 12, Qt::AlignHCenter}, [this] { Execute(); },
-               [this] { ClearVerticalForm(); });
+    buildFrame(
+        {{QStringLiteral("Rise"), QStringLiteral("RISE ="), &lblRise, &txtRise},
+         {QStringLiteral("Base"), QStringLiteral("BASE ="), &lblBase, &txtBase},
+         {QStringLiteral("A"), QStringLiteral("A ="), &lblA, &txtA},
+         {QStringLiteral("B"), QStringLiteral("B ="), &lblB, &txtB},
+         {QStringLiteral("C"), QStringLiteral("C ="), &lblC, &txtC},
+         {QStringLiteral("D"), QStringLiteral("D ="), &lblD, &txtD},
+         {QStringLiteral("E"), QStringLiteral("E ="), &lblE, &txtE},
+         {QStringLiteral("F"), QStringLiteral("F ="), &lblF, &txtF},
+         {QStringLiteral("G"), QStringLiteral("G ="), &lblG, &txtG}},
+        QStringLiteral("&CLEAR"), {320, 12, Qt::AlignHCenter}, [this] { Execute(); }, [this] { ClearVerticalForm(); });
 }
 
 void frmVertical::Execute()

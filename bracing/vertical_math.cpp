@@ -18,11 +18,12 @@ EndCandidates endCandidates(double verticalFace, double acrossAtVertical, double
     const double gap = BraceClearance, edge = FirstHoleDistance;
     EndCandidates c;
     c.verticalFace = Single(Divide(verticalFace + gap, std::cos(t)) + acrossAtVertical * std::tan(t) + edge);
-    c.horizontalFace = Single(Divide(horizontalFace + gap, std::sin(t)) + Divide(acrossAtHorizontal, std::tan(t)) + edge);
+    c.horizontalFace =
+        Single(Divide(horizontalFace + gap, std::sin(t)) + Divide(acrossAtHorizontal, std::tan(t)) + edge);
     return c;
 }
 
-}  // namespace
+}   // namespace
 
 BoltGroupsOverlap::BoltGroupsOverlap()
     : CalcFault("THE BOLT GROUPS OVERLAP ! THE BRACE IS TOO SHORT FOR TWO BOLT GROUPS OF LENGTH E.",
@@ -43,10 +44,7 @@ bool VerticalInputComplete(const VerticalBraceInput &in)
     return !SingleProductIsZero(values, 9);
 }
 
-float VerticalBraceAngle(float rise, float base)
-{
-    return Single(std::atan(Divide(rise, base)));
-}
+float VerticalBraceAngle(float rise, float base) { return Single(std::atan(Divide(rise, base))); }
 
 EndCandidates LowerEndCandidates(const VerticalBraceInput &in, float t)
 {

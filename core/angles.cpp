@@ -8,15 +8,9 @@
 
 // Degrees and radians with the program's pi; the order of the operations matters to the last
 // digit of a single, so it is kept as written.
-float DegreesToRadians(float degrees)
-{
-    return Single(static_cast<double>(degrees) / 180.0f * Pi);
-}
+float DegreesToRadians(float degrees) { return Single(static_cast<double>(degrees) / 180.0f * Pi); }
 
-float RadiansToDegrees(float radians)
-{
-    return Single(static_cast<double>(radians) * 180.0f / Pi);
-}
+float RadiansToDegrees(float radians) { return Single(static_cast<double>(radians) * 180.0f / Pi); }
 
 void Module1::FormatAngleBevel(float radians, const std::string &label)
 {

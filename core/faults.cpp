@@ -11,39 +11,36 @@ CalcFault::CalcFault(std::string prompt, std::string title, MessageIcon icon)
 }
 
 ReportFull::ReportFull()
-    : CalcFault("REPORT FULL ! The report holds its 100 lines. Print it with PRINT TEXT, then go to "
-                "the MAIN MENU and open this window again to start a new report.",
-                " REPORT FULL", MessageIcon::Exclamation)
+    : CalcFault(
+          "REPORT FULL ! The report holds its 100 lines. Print it with PRINT TEXT, then go to "
+          "the MAIN MENU and open this window again to start a new report.",
+          " REPORT FULL", MessageIcon::Exclamation)
 {
 }
 
 EntryOutOfRange::EntryOutOfRange()
-    : CalcFault("Entry Out of Range ! A dimension may not pass 32767 feet, and a count must lie "
-                "between -32768 and 32767.",
-                " ENTRY OUT OF RANGE")
+    : CalcFault(
+          "Entry Out of Range ! A dimension may not pass 32767 feet, and a count must lie "
+          "between -32768 and 32767.",
+          " ENTRY OUT OF RANGE")
 {
 }
 
-NotANumber::NotANumber()
-    : CalcFault("Invalid Input ! Enter a number.", " INVALID INPUT")
-{
-}
+NotANumber::NotANumber() : CalcFault("Invalid Input ! Enter a number.", " INVALID INPUT") {}
 
 ValueTooLarge::ValueTooLarge()
-    : CalcFault("Result Too Large ! A dimension must stay below 2147483648 feet.",
-                " RESULT TOO LARGE")
+    : CalcFault("Result Too Large ! A dimension must stay below 2147483648 feet.", " RESULT TOO LARGE")
 {
 }
 
 ZeroSpaceCount::ZeroSpaceCount()
-    : CalcFault("Invalid Number of Spaces ! A length cannot be divided into 0 spaces.",
-                " INVALID NUMBER OF SPACES", MessageIcon::Exclamation)
+    : CalcFault("Invalid Number of Spaces ! A length cannot be divided into 0 spaces.", " INVALID NUMBER OF SPACES",
+                MessageIcon::Exclamation)
 {
 }
 
 ArithmeticFault::ArithmeticFault()
-    : CalcFault("Calculation Error ! These inputs give a result that cannot be computed.",
-                " CALCULATION ERROR")
+    : CalcFault("Calculation Error ! These inputs give a result that cannot be computed.", " CALCULATION ERROR")
 {
 }
 

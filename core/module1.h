@@ -15,9 +15,9 @@
 // precision. The routines compute in double and round to single exactly where a value is stored.
 // Their text results are left here, to be read right after the call: the next call overwrites them.
 
-constexpr double Pi = 3.14159265359;     // the program's pi, not the full-precision one
+constexpr double Pi = 3.14159265359;   // the program's pi, not the full-precision one
 constexpr int ReportCapacity = 100;
-extern const std::string InchMark;      // the double-quote character
+extern const std::string InchMark;   // the double-quote character
 
 struct Module1 {
     // Last dimension parsed or formatted.
@@ -26,7 +26,7 @@ struct Module1 {
     std::string DimensionLine;
     float DecimalFeet = 0;
     float RoundedFeet = 0;
-    std::int16_t NoReportLine = 0;      // non-zero: the next dimension call writes no report line
+    std::int16_t NoReportLine = 0;   // non-zero: the next dimension call writes no report line
 
     // Last angle formatted.
     std::string DegreesText;
@@ -43,9 +43,9 @@ struct Module1 {
     bool ReportBlockOpen = false;
 
     // Shared between windows.
-    std::int16_t SpaceCount = 0;        // spaces for DivideIntoSpaces; 2 or 3 from the main menu
-    std::int16_t CaseNumber = 0;        // case or detail picked in the hip, stair or diagonal list
-    float HipC6Sum = 0;                 // the hip and valley solver's pairing of solutions
+    std::int16_t SpaceCount = 0;   // spaces for DivideIntoSpaces; 2 or 3 from the main menu
+    std::int16_t CaseNumber = 0;   // case or detail picked in the hip, stair or diagonal list
+    float HipC6Sum = 0;            // the hip and valley solver's pairing of solutions
 
     // Packed feet-inches-sixteenths (807.05 is 8'-7 5/16") to decimal feet, with a report line
     // label + " =" + DimensionLine unless NoReportLine is set. Throws EntryOutOfRange when the
@@ -67,10 +67,10 @@ struct Module1 {
     // The report. Outside a block every writer checks for room first (ReportFull when 100 lines
     // are in use); inside one, lines are held until the block is committed.
     void AppendReportLine(const std::string &line);
-    void AppendBlankReportLines(int count);           // empty lines; all or none of them
-    void AddReportHeading();                          // empty line, heading, "=" underline
-    void ResetReport();                               // every line emptied, the count back to 0
-    void StartReportOver();                           // the count back to 0: CLEAR's new report
+    void AppendBlankReportLines(int count);   // empty lines; all or none of them
+    void AddReportHeading();                  // empty line, heading, "=" underline
+    void ResetReport();                       // every line emptied, the count back to 0
+    void StartReportOver();                   // the count back to 0: CLEAR's new report
     // A run's block: opened when the run starts, committed whole when it fits (ReportFull and
     // nothing written when it does not), or dropped. Committing leaves the block open for the
     // rest of the run; closing it commits what is still held.
@@ -78,8 +78,8 @@ struct Module1 {
     void CommitReportBlock();
     void DropReportBlock();
     void CloseReportBlock();
-    int ReportLinesInUse() const;                     // committed and held
-    void PrintReport(TextPrinter &printer) const;     // PrinterFault when there is no printer
+    int ReportLinesInUse() const;                   // committed and held
+    void PrintReport(TextPrinter &printer) const;   // PrinterFault when there is no printer
 
     // total / SpaceCount at the nearest sixteenth, with the left-over: one report line, also left
     // in DimensionLine. Throws ZeroSpaceCount for a count of 0.

@@ -17,10 +17,9 @@ std::string NumberText(float value)
     const std::string sign = value < 0 ? "-" : " ";
 
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                      std::fabs(static_cast<double>(value)),
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
                                       std::chars_format::scientific, 6);
-    const std::string scientific(buffer, result.ptr);     // "d.ddddddE±xx"
+    const std::string scientific(buffer, result.ptr);   // "d.ddddddE±xx"
     const std::size_t e = scientific.find('e');
     std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
     const int exponent = std::stoi(scientific.substr(e + 1));
@@ -41,7 +40,4 @@ std::string NumberText(float value)
     return sign + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
-std::string NumberText(long long count)
-{
-    return count < 0 ? std::to_string(count) : " " + std::to_string(count);
-}
+std::string NumberText(long long count) { return count < 0 ? std::to_string(count) : " " + std::to_string(count); }

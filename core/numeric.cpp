@@ -17,8 +17,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // A text in number form, reduced to what from_chars reads: no blanks, no leading '+'.
 struct NumberForm {
     std::string body;
-    long long order = 0;      // decimal exponent of the first non-zero digit
-    bool zero = true;         // every digit is 0
+    long long order = 0;   // decimal exponent of the first non-zero digit
+    bool zero = true;      // every digit is 0
     bool negative = false;
 };
 
@@ -34,7 +34,7 @@ bool scanNumber(const std::string &text, NumberForm &form)
     }
     const std::size_t digitsBegin = i;
 
-    long long wholeDigits = 0;        // significant digits before the point
+    long long wholeDigits = 0;   // significant digits before the point
     long long leadingFractionZeros = 0;
     bool anyDigit = false;
     form.zero = true;

@@ -30,7 +30,7 @@ double SquareRoot(double value);                       // NegativeSquareRoot bel
 double Finite(double value);                           // ArithmeticFault unless finite
 
 // Rounding with exact halves going to the even neighbour.
-double RoundHalfEven(double value);                     // to a whole number
-double RoundHalfEven(double value, int decimals);       // to decimal places
+double RoundHalfEven(double value);                 // to a whole number
+double RoundHalfEven(double value, int decimals);   // to decimal places
 
 #endif

@@ -9,11 +9,12 @@
 // of the printable area. A new page starts by itself when the next line would not fit.
 
 struct PrintFont {
-    std::string family;      // "Courier New", "Arial"
+    std::string family;   // "Courier New", "Arial"
     double pointSize = 12;
     bool bold = false;
     bool underline = false;
-    bool operator==(const PrintFont &o) const {
+    bool operator==(const PrintFont &o) const
+    {
         return family == o.family && pointSize == o.pointSize && bold == o.bold && underline == o.underline;
     }
 };
@@ -30,7 +31,11 @@ public:
     // Ends the job and sends it. Throws PrinterFault when the printer refused it.
     virtual void finish() = 0;
 
-    void printLine(int column, const std::string &text) { printAt(column, text); endLine(); }
+    void printLine(int column, const std::string &text)
+    {
+        printAt(column, text);
+        endLine();
+    }
 };
 
 class TextPrinter {

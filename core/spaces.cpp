@@ -11,7 +11,7 @@
 namespace {
 constexpr float LeftOverShown = 0.0026f;
 constexpr float LeftOverPlus = 0.0027f;
-}
+}   // namespace
 
 void Module1::DivideIntoSpaces(float total, const std::string &label)
 {
@@ -33,16 +33,15 @@ void Module1::DivideIntoSpaces(float total, const std::string &label)
     const float space = RoundedFeet;
 
     // What the rounded spaces miss (+) or run over (-) of the rounded total.
-    const float leftOver = static_cast<float>(static_cast<double>(roundedTotal) -
-                                              static_cast<double>(count) * space);
+    const float leftOver = static_cast<float>(static_cast<double>(roundedTotal) - static_cast<double>(count) * space);
     NoReportLine = 1;
     FormatFeetInches(leftOver, std::string());
     std::string leftOverText;
     if (std::fabs(leftOver) >= LeftOverShown)
         leftOverText = (leftOver > LeftOverPlus ? "  (+" : "  (") + FeetInchesText + ") ";
 
-    const std::string line = NumberText(static_cast<long long>(n)) + "-" + label + " @" + spaceText +
-                             leftOverText + " =" + totalText;
+    const std::string line =
+        NumberText(static_cast<long long>(n)) + "-" + label + " @" + spaceText + leftOverText + " =" + totalText;
     AppendReportLine(line);
     DimensionLine = line;
 }

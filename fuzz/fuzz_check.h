@@ -6,12 +6,12 @@
 #include <string>
 
 // A broken promise of the core: say which, and crash so libFuzzer keeps the input.
-#define FUZZ_CHECK(condition, what)                                                                \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
+#define FUZZ_CHECK(condition, what)                                                                      \
+    do {                                                                                                 \
+        if (!(condition)) {                                                                              \
             std::fprintf(stderr, "FUZZ_CHECK failed: %s (%s)\n", #condition, std::string(what).c_str()); \
-            std::abort();                                                                          \
-        }                                                                                          \
+            std::abort();                                                                                \
+        }                                                                                                \
     } while (0)
 
 // No text a box or the report shows may spell out a NaN or an infinity.

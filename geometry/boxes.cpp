@@ -53,4 +53,4 @@ void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pi
     for (const Row &row : rows) row.box->setFixedWidth(boxWidth);
 }
 
-}  // namespace geo
+}   // namespace geo

@@ -40,6 +40,6 @@ const std::string &reportLength(Module1 &m, float feet, const char *label);
 void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pictureWidth, int margin,
                            const QFont &boxFont, const QString &widest);
 
-}  // namespace geo
+}   // namespace geo
 
 #endif

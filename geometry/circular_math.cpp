@@ -43,12 +43,9 @@ double HalfAngle(float radius, float chord)
 }
 
 // The rise from the chord and the angle, good for any angle up to a whole turn.
-float RiseOf(float chord, float angle)
-{
-    return Length(chord / 2.0 * std::tan(angle / 4.0));
-}
+float RiseOf(float chord, float angle) { return Length(chord / 2.0 * std::tan(angle / 4.0)); }
 
-}  // namespace
+}   // namespace
 
 Segment SegmentFromAngleRadius(float angle, float radius)
 {

@@ -41,7 +41,7 @@ const Measure RadiusChordRise[] = {Measure::Radius, Measure::Chord, Measure::Ris
 const Measure AngleChordRise[] = {Measure::Angle, Measure::Chord, Measure::Rise};
 const Measure AngleRadiusArc[] = {Measure::Angle, Measure::Radius, Measure::Arc};
 
-}  // namespace
+}   // namespace
 
 frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circularDesign())
 {
@@ -87,8 +87,8 @@ frmCircular::frmCircular(AppContext &context) : CalculatorWindow(context, circul
         grid->addLayout(line, rows.size() + 1 + r, 0, 1, 2);
     }
 
-    QWidget *picture = makePicture(QStringLiteral("imgCircular"), QStringLiteral(":/drawings/circular.svg"),
-                                   QSize(475, 356));
+    QWidget *picture =
+        makePicture(QStringLiteral("imgCircular"), QStringLiteral(":/drawings/circular.svg"), QSize(475, 356));
     laid.addPicture(picture);
 
     setDefaultButton(cmdExecute);
@@ -172,8 +172,7 @@ void frmCircular::Execute()
         s = SegmentFromChordRise(C, H);
         outputs = AngleRadiusArc;
         break;
-    default:
-        break;
+    default: break;
     }
     if (!outputs) {
         showMessage(MessageIcon::Critical, QStringLiteral("Two Values must be Entered !"),
@@ -224,8 +223,7 @@ void frmCircular::ShowFullCircle(float radius)
 void frmCircular::SolveXY()
 {
     CircularSegmentKept &k = kept();
-    if (k.AfterFullCircle)
-        throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
+    if (k.AfterFullCircle) throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
     if (const std::optional<float> x = readDimensionBox(txtX, "     X")) {
         if (Single(k.SegmentChord / 2.0) > *x) {
             setBox(txtY, reportLength(m(), ArcHeightAt(*x, k.SegmentRadius, k.SegmentRise), "     Y"));
@@ -240,7 +238,8 @@ void frmCircular::SolveXY()
             showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));
         }
     } else {
-        showMessage(MessageIcon::Critical, QStringLiteral("Enter either X or Y !"), QStringLiteral(" Insufficient Input"));
+        showMessage(MessageIcon::Critical, QStringLiteral("Enter either X or Y !"),
+                    QStringLiteral(" Insufficient Input"));
     }
 }
 

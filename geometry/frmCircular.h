@@ -11,7 +11,7 @@
 // window was closed and opened again. Each value is written the moment its box is read or it is
 // computed, in decimal feet.
 struct CircularSegmentKept {
-    float SegmentChord = 0;    // after a full circle: its circumference
+    float SegmentChord = 0;   // after a full circle: its circumference
     float SegmentRadius = 0;
     float SegmentRise = 0;
     // The last solved run was a full circle: the kept chord is a circumference and the kept rise

@@ -18,7 +18,7 @@ WindowDesign frustumDesign()
     return windowDesign;
 }
 
-}  // namespace
+}   // namespace
 
 frmFrustrum::frmFrustrum(AppContext &context) : CalculatorWindow(context, frustumDesign())
 {

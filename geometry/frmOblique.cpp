@@ -68,7 +68,7 @@ QString caseCaption(std::int16_t inputCase)
     }
 }
 
-}  // namespace
+}   // namespace
 
 frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueDesign())
 {
@@ -119,8 +119,7 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueD
     grid->addLayout(pair, buttonRow + 1, 0, 1, 2);
     grid->addWidget(cmdMenu, buttonRow + 2, 0, 1, 2, Qt::AlignRight);
 
-    QWidget *picture =
-        makePicture(QStringLiteral("imgOblique"), QStringLiteral(":/drawings/oblique.svg"), PictureSize);
+    QWidget *picture = makePicture(QStringLiteral("imgOblique"), QStringLiteral(":/drawings/oblique.svg"), PictureSize);
     laid.addPicture(picture);
 
     setDefaultButton(cmdExecute);
@@ -130,7 +129,8 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueD
                                              if (dynamic_cast<const NegativeSquareRoot *>(&fault)) ShowNoTriangle();
                                          },
                                          false};
-    onClick(cmdExecute, [this] { Execute(); }, silentButNoTriangle);
+    onClick(
+        cmdExecute, [this] { Execute(); }, silentButNoTriangle);
     onClick(cmdClear, [this] { Clear(); });
 }
 
@@ -177,14 +177,10 @@ void frmOblique::Execute()
     }
     const ObliqueSolution solution = SolveObliqueTriangle(InputCase, t);
     switch (solution.outcome) {
-    case ObliqueOutcome::NoTriangle:
-        ShowNoTriangle();
-        return;
-    case ObliqueOutcome::ArithmeticFault:
-        return;
+    case ObliqueOutcome::NoTriangle: ShowNoTriangle(); return;
+    case ObliqueOutcome::ArithmeticFault: return;
     case ObliqueOutcome::Solved:
-    case ObliqueOutcome::SecondSolution:
-        break;
+    case ObliqueOutcome::SecondSolution: break;
     }
     ShowSolution(solution.first, read);
     if (solution.outcome == ObliqueOutcome::SecondSolution) {

@@ -30,7 +30,7 @@ bool oneLength(std::int16_t inputCase)
     return inputCase == RiseWeight || inputCase == BaseWeight || inputCase == SlopeWeight;
 }
 
-}  // namespace
+}   // namespace
 
 frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triangleDesign())
 {
@@ -58,7 +58,8 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
         *boxes[i] = made.at(i).box;
     }
     // The longest bevel text must show whole.
-    geo::fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont, QStringLiteral(" * 11 15/16\" to 12\""));
+    geo::fitBoxesBesidePicture(frame, made, PictureSize.width(), margin, boxFont,
+                               QStringLiteral(" * 11 15/16\" to 12\""));
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdBevel = makeButton(QStringLiteral("cmdBevel"), QStringLiteral("&SAME BEVEL"), frame);
@@ -87,7 +88,8 @@ frmTriangle::frmTriangle(AppContext &context) : CalculatorWindow(context, triang
 
     setDefaultButton(cmdExecute);
     // Two empty lines close every run, solved or refused; a refusal is told first.
-    onClick(cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }});
+    onClick(
+        cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }});
     onClick(cmdBevel, [this] { SameBevel(); });
     onClick(cmdClear, [this] { ClearAll(); });
 }

@@ -23,7 +23,7 @@ WindowDesign trussDesign()
     return windowDesign;
 }
 
-}  // namespace
+}   // namespace
 
 frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussDesign())
 {
@@ -158,7 +158,8 @@ void frmTruss::Execute()
     k.DimensionText = m().FeetInchesText;
     setBox(txtDim, k.DimensionText);
     if (!(x < k.HalfSpan)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"), QStringLiteral(" DIM. >= HALF-SPAN"));
+        showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"),
+                    QStringLiteral(" DIM. >= HALF-SPAN"));
         return;
     }
 

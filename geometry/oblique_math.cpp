@@ -52,12 +52,18 @@ struct SsaRow {
 };
 
 constexpr std::array<SsaRow, 6> SsaCases{{
-    {11, &TriangleParts::A, &TriangleParts::a, &TriangleParts::b, &TriangleParts::B, &TriangleParts::C, &TriangleParts::c},
-    {12, &TriangleParts::A, &TriangleParts::a, &TriangleParts::c, &TriangleParts::C, &TriangleParts::B, &TriangleParts::b},
-    {14, &TriangleParts::B, &TriangleParts::b, &TriangleParts::a, &TriangleParts::A, &TriangleParts::C, &TriangleParts::c},
-    {16, &TriangleParts::B, &TriangleParts::b, &TriangleParts::c, &TriangleParts::C, &TriangleParts::A, &TriangleParts::a},
-    {21, &TriangleParts::C, &TriangleParts::c, &TriangleParts::a, &TriangleParts::A, &TriangleParts::B, &TriangleParts::b},
-    {22, &TriangleParts::C, &TriangleParts::c, &TriangleParts::b, &TriangleParts::B, &TriangleParts::A, &TriangleParts::a},
+    {11, &TriangleParts::A, &TriangleParts::a, &TriangleParts::b, &TriangleParts::B, &TriangleParts::C,
+     &TriangleParts::c},
+    {12, &TriangleParts::A, &TriangleParts::a, &TriangleParts::c, &TriangleParts::C, &TriangleParts::B,
+     &TriangleParts::b},
+    {14, &TriangleParts::B, &TriangleParts::b, &TriangleParts::a, &TriangleParts::A, &TriangleParts::C,
+     &TriangleParts::c},
+    {16, &TriangleParts::B, &TriangleParts::b, &TriangleParts::c, &TriangleParts::C, &TriangleParts::A,
+     &TriangleParts::a},
+    {21, &TriangleParts::C, &TriangleParts::c, &TriangleParts::a, &TriangleParts::A, &TriangleParts::B,
+     &TriangleParts::b},
+    {22, &TriangleParts::C, &TriangleParts::c, &TriangleParts::b, &TriangleParts::B, &TriangleParts::A,
+     &TriangleParts::a},
 }};
 
 // X the known angle between the known sides p (named first in the window's caption) and q,
@@ -68,9 +74,12 @@ struct SasRow {
 };
 
 constexpr std::array<SasRow, 3> SasCases{{
-    {13, &TriangleParts::A, &TriangleParts::b, &TriangleParts::c, &TriangleParts::a, &TriangleParts::B, &TriangleParts::C},
-    {15, &TriangleParts::B, &TriangleParts::a, &TriangleParts::c, &TriangleParts::b, &TriangleParts::A, &TriangleParts::C},
-    {20, &TriangleParts::C, &TriangleParts::a, &TriangleParts::b, &TriangleParts::c, &TriangleParts::A, &TriangleParts::B},
+    {13, &TriangleParts::A, &TriangleParts::b, &TriangleParts::c, &TriangleParts::a, &TriangleParts::B,
+     &TriangleParts::C},
+    {15, &TriangleParts::B, &TriangleParts::a, &TriangleParts::c, &TriangleParts::b, &TriangleParts::A,
+     &TriangleParts::C},
+    {20, &TriangleParts::C, &TriangleParts::a, &TriangleParts::b, &TriangleParts::c, &TriangleParts::A,
+     &TriangleParts::B},
 }};
 
 // The parts close into no triangle (told apart from the arithmetic faults).
@@ -91,10 +100,7 @@ double sineOfThird(float third, double otherTwo)
 }
 
 // The arcsine as arctangent(S / sqrt(1 - S^2)), between -pi/2 and pi/2.
-float arcsine(double S)
-{
-    return Single(std::atan(Divide(S, SquareRoot(1 - S * S))));
-}
+float arcsine(double S) { return Single(std::atan(Divide(S, SquareRoot(1 - S * S)))); }
 
 bool isSide(Part part) { return part == &TriangleParts::a || part == &TriangleParts::b || part == &TriangleParts::c; }
 
@@ -246,9 +252,7 @@ ObliqueSolution SolveObliqueTriangle(std::int16_t inputCase, const TriangleParts
     bool second = false;
     try {
         switch (row->family) {
-        case Family::SSS:
-            solveSSS(t);
-            break;
+        case Family::SSS: solveSSS(t); break;
         case Family::SSA:
             for (const SsaRow &ssa : SsaCases)
                 if (ssa.inputCase == inputCase) second = solveSSA(ssa, t, solution.second);
@@ -257,9 +261,7 @@ ObliqueSolution SolveObliqueTriangle(std::int16_t inputCase, const TriangleParts
             for (const SasRow &sas : SasCases)
                 if (sas.inputCase == inputCase) solveSAS(sas, t);
             break;
-        case Family::SAA:
-            solveSAA(inputCase, t);
-            break;
+        case Family::SAA: solveSAA(inputCase, t); break;
         }
     } catch (const NotATriangle &) {
         return solution;

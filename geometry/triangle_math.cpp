@@ -32,10 +32,7 @@ NoRightTriangle::NoRightTriangle(const std::string &boxName, const std::string &
 {
 }
 
-bool IsRightTriangleCase(std::int16_t inputCase)
-{
-    return inputCase >= RiseAndBase && inputCase <= SlopeAndAngle;
-}
+bool IsRightTriangleCase(std::int16_t inputCase) { return inputCase >= RiseAndBase && inputCase <= SlopeAndAngle; }
 
 void CheckRightTriangleAngle(float radians)
 {
@@ -85,8 +82,7 @@ RightTriangle SolveRightTriangle(std::int16_t inputCase, const RightTriangle &kn
         t.rise = Single(t.slope * sine(t.angle));
         t.base = Single(t.slope * cosine(t.angle));
         break;
-    default:
-        throw ArithmeticFault();
+    default: throw ArithmeticFault();
     }
     return t;
 }

@@ -41,17 +41,21 @@ CalcFault InvalidInput(const std::string &name)
     return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
 }
 
-}  // namespace
+}   // namespace
 
 QVector<DrawingDesign> frmHip::drawingTable()
 {
     // Each drawing is 660 x 500 in a window whose inner area is 659 x 501.
     auto drawing = [](int n, const char *caption, const char *item, const char *itemName, const char *file,
                       const char *image) {
-        return DrawingDesign{QStringLiteral("frmHip%1").arg(n), QString::fromLatin1(caption), QString::fromLatin1(item),
-                           QString::fromLatin1(itemName), QSize(659, 501),
-                           QStringLiteral(":/drawings/%1.svg").arg(QString::fromLatin1(file)), QSize(660, 500),
-                           QString::fromLatin1(image)};
+        return DrawingDesign{QStringLiteral("frmHip%1").arg(n),
+                             QString::fromLatin1(caption),
+                             QString::fromLatin1(item),
+                             QString::fromLatin1(itemName),
+                             QSize(659, 501),
+                             QStringLiteral(":/drawings/%1.svg").arg(QString::fromLatin1(file)),
+                             QSize(660, 500),
+                             QString::fromLatin1(image)};
     };
     return {
         drawing(1, "  CASE-1", "CASE-1", "mnuDrawCase1", "hip_case1", "imgCase1"),
@@ -74,8 +78,8 @@ QWidget *frmHip::makeDrawingWindow(AppContext &context, const DrawingDesign &dra
         label->setObjectName(QStringLiteral("Label1"));
         paintBackground(label, Qt::white);
         const QSize corner(90, 30);
-        label->setGeometry(
-            QRect(QPoint(drawing.picture.width() - corner.width(), drawing.picture.height() - corner.height()), corner));
+        label->setGeometry(QRect(
+            QPoint(drawing.picture.width() - corner.width(), drawing.picture.height() - corner.height()), corner));
     }
     return window;
 }
@@ -86,8 +90,8 @@ frmHip::frmHip(AppContext &context) : CalculatorWindow(context, hipDesign())
 
     connect(insertHelpItem(QStringLiteral("mnuHelpOverview"), QStringLiteral("OVER-VIEW")), &QAction::triggered, this,
             [this] { showHelpPage(&frmHipHelp::Overview); });
-    connect(insertHelpItem(QStringLiteral("mnuHelpCases"), QStringLiteral("CASES 1 thru 4")), &QAction::triggered,
-            this, [this] { showHelpPage(&frmHipHelp::Cases); });
+    connect(insertHelpItem(QStringLiteral("mnuHelpCases"), QStringLiteral("CASES 1 thru 4")), &QAction::triggered, this,
+            [this] { showHelpPage(&frmHipHelp::Cases); });
     connect(insertHelpItem(QStringLiteral("mnuHelpAngles"), QStringLiteral("CONNECTION ANGLES")), &QAction::triggered,
             this, [this] { showHelpPage(&frmHipHelp::Angles); });
 
@@ -127,27 +131,18 @@ void frmHip::buildFrame()
     auto row = [&boxFont](const char *label, const char *caption, const char *box) {
         return RowDesign{QString::fromLatin1(label), QString::fromLatin1(caption), QString::fromLatin1(box), boxFont};
     };
-    const QVector<Row> leftRows = addRows(left,
-                                          {row("lblAngleA", "ANGLE S =", "txtAngleS"),
-                                           row("lblRise", "RISE =", "txtRise"),
-                                           row("lblAngleSS", "ANGLE SS =", "txtAngleSS"),
-                                           row("lblAngleE", "ANGLE E =", "txtAngleE"),
-                                           row("lblD", "D =", "txtD"),
-                                           row("lblR1", "R1 =", "txtR1"),
-                                           row("lblR2", "R2 =", "txtR2"),
-                                           row("lblR3", "R3 =", "txtR3"),
-                                           row("lblP1", "P1 =", "txtP1")},
-                                          1);
-    const QVector<Row> rightRows = addRows(right, {row("lblP2", "P2, C3 =", "txtP2"),
-                                                   row("lblP3", "P3 =", "txtP3"),
-                                                   row("lblC1", "C1 =", "txtC1"),
-                                                   row("lblC2", "C2 =", "txtC2"),
-                                                   row("lblC4", "C4, C5 =", "txtC4"),
-                                                   row("lblC6", "C6 =", "txtC6"),
-                                                   row("lblC7", "C7 =", "txtC7"),
-                                                   row("lblC7A", "C7A =", "txtC7A"),
-                                                   row("lblC8", "C8 =", "txtC8"),
-                                                   row("lblSlope", "SLOPE =", "txtSlope")});
+    const QVector<Row> leftRows =
+        addRows(left,
+                {row("lblAngleA", "ANGLE S =", "txtAngleS"), row("lblRise", "RISE =", "txtRise"),
+                 row("lblAngleSS", "ANGLE SS =", "txtAngleSS"), row("lblAngleE", "ANGLE E =", "txtAngleE"),
+                 row("lblD", "D =", "txtD"), row("lblR1", "R1 =", "txtR1"), row("lblR2", "R2 =", "txtR2"),
+                 row("lblR3", "R3 =", "txtR3"), row("lblP1", "P1 =", "txtP1")},
+                1);
+    const QVector<Row> rightRows =
+        addRows(right, {row("lblP2", "P2, C3 =", "txtP2"), row("lblP3", "P3 =", "txtP3"), row("lblC1", "C1 =", "txtC1"),
+                        row("lblC2", "C2 =", "txtC2"), row("lblC4", "C4, C5 =", "txtC4"), row("lblC6", "C6 =", "txtC6"),
+                        row("lblC7", "C7 =", "txtC7"), row("lblC7A", "C7A =", "txtC7A"), row("lblC8", "C8 =", "txtC8"),
+                        row("lblSlope", "SLOPE =", "txtSlope")});
 
     lblAngleA = leftRows[0].label;
     txtAngleS = leftRows[0].box;
@@ -209,9 +204,9 @@ void frmHip::buildFrame()
     page->addStretch(1);
 
     // The inputs first, then the commands, then the results.
-    QWidget *order[] = {List1,  txtAngleS, txtRise, txtAngleSS, txtAngleE, cmdExecute, cmdClear, cmdMenu,
-                        txtD,   txtR1,     txtR2,   txtR3,      txtP1,     txtP2,      txtP3,    txtC1,
-                        txtC2,  txtC4,     txtC6,   txtC7,      txtC7A,    txtC8,      txtSlope};
+    QWidget *order[] = {List1, txtAngleS, txtRise, txtAngleSS, txtAngleE, cmdExecute, cmdClear, cmdMenu,
+                        txtD,  txtR1,     txtR2,   txtR3,      txtP1,     txtP2,      txtP3,    txtC1,
+                        txtC2, txtC4,     txtC6,   txtC7,      txtC7A,    txtC8,      txtSlope};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -244,11 +239,8 @@ void frmHip::List1Click()
         lblTitle->setText(QStringLiteral("ENTER S, RISE, and E"));
         setRowVisible(lblAngleSS, txtAngleSS, false);
         break;
-    case 4:
-        lblTitle->setText(QStringLiteral("ENTER S, RISE, SS, and E"));
-        break;
-    default:
-        break;
+    case 4: lblTitle->setText(QStringLiteral("ENTER S, RISE, SS, and E")); break;
+    default: break;
     }
 }
 
@@ -316,9 +308,12 @@ void frmHip::Execute()
     for (std::size_t i = 0; i < run.size(); ++i) {
         // The box is modal: the previous solution stays in the window while it is up. The
         // solutions come as D, DD, D', DD' in every case, as many as the case has.
-        if (i == 1) NextSolutionDD();
-        else if (i == 2) NextSolutionDPrime();
-        else if (i == 3) NextSolutionDDPrime();
+        if (i == 1)
+            NextSolutionDD();
+        else if (i == 2)
+            NextSolutionDPrime();
+        else if (i == 3)
+            NextSolutionDDPrime();
         lblD->setText(qs(run[i].planCaption));
         lblC6->setText(qs(run[i].c6Caption));
         lblTitle->setText(qs(run[i].heading));
@@ -345,20 +340,11 @@ void frmHip::showSolution(const HipBoxes &b)
     setBox(txtSlope, b.Slope);
 }
 
-void frmHip::NextSolutionDD()
-{
-    showNextSolutionBox(QStringLiteral("DD"));
-}
+void frmHip::NextSolutionDD() { showNextSolutionBox(QStringLiteral("DD")); }
 
-void frmHip::NextSolutionDPrime()
-{
-    showNextSolutionBox(QStringLiteral("D'"));
-}
+void frmHip::NextSolutionDPrime() { showNextSolutionBox(QStringLiteral("D'")); }
 
-void frmHip::NextSolutionDDPrime()
-{
-    showNextSolutionBox(QStringLiteral("DD'"));
-}
+void frmHip::NextSolutionDDPrime() { showNextSolutionBox(QStringLiteral("DD'")); }
 
 void frmHip::showNextSolutionBox(const QString &planAngle)
 {
@@ -377,8 +363,8 @@ void frmHip::ClearAll()
     lblC6->setText(QStringLiteral("C6 ="));
     txtAngleS->clear();
     txtAngleS->setFocus();
-    for (QLineEdit *box : {txtAngleSS, txtAngleE, txtRise, txtD, txtR1, txtR2, txtR3, txtP1, txtP2, txtP3, txtC1,
-                           txtC2, txtC4, txtC6, txtC7, txtC7A, txtC8, txtSlope})
+    for (QLineEdit *box : {txtAngleSS, txtAngleE, txtRise, txtD, txtR1, txtR2, txtR3, txtP1, txtP2, txtP3, txtC1, txtC2,
+                           txtC4, txtC6, txtC7, txtC7A, txtC8, txtSlope})
         box->clear();
     m().CaseNumber = 0;
     m().StartReportOver();

@@ -43,12 +43,12 @@ private:
 
     QLabel *lblTitle = nullptr;
     QListWidget *List1 = nullptr;
-    QLabel *lblCase = nullptr, *lblAngleA = nullptr, *lblRise = nullptr, *lblAngleSS = nullptr,
-           *lblAngleE = nullptr, *lblD = nullptr, *lblC6 = nullptr;
+    QLabel *lblCase = nullptr, *lblAngleA = nullptr, *lblRise = nullptr, *lblAngleSS = nullptr, *lblAngleE = nullptr,
+           *lblD = nullptr, *lblC6 = nullptr;
     QLineEdit *txtAngleS = nullptr, *txtRise = nullptr, *txtAngleSS = nullptr, *txtAngleE = nullptr;
-    QLineEdit *txtD = nullptr, *txtR1 = nullptr, *txtR2 = nullptr, *txtR3 = nullptr, *txtP1 = nullptr,
-              *txtP2 = nullptr, *txtP3 = nullptr, *txtC1 = nullptr, *txtC2 = nullptr, *txtC4 = nullptr,
-              *txtC6 = nullptr, *txtC7 = nullptr, *txtC7A = nullptr, *txtC8 = nullptr, *txtSlope = nullptr;
+    QLineEdit *txtD = nullptr, *txtR1 = nullptr, *txtR2 = nullptr, *txtR3 = nullptr, *txtP1 = nullptr, *txtP2 = nullptr,
+              *txtP3 = nullptr, *txtC1 = nullptr, *txtC2 = nullptr, *txtC4 = nullptr, *txtC6 = nullptr,
+              *txtC7 = nullptr, *txtC7A = nullptr, *txtC8 = nullptr, *txtSlope = nullptr;
     QPushButton *cmdExecute = nullptr, *cmdClear = nullptr, *cmdMenu = nullptr;
 };
 

@@ -145,15 +145,9 @@ const std::vector<PrintedEntry> &printedAngles()
     return entries;
 }
 
-QFont pageFont(double points, bool underline)
-{
-    return Look::font(QStringLiteral("Arial"), points, true, underline);
-}
+QFont pageFont(double points, bool underline) { return Look::font(QStringLiteral("Arial"), points, true, underline); }
 
-PrintFont printFont(double points, bool underline)
-{
-    return PrintFont{"Arial", points, true, underline};
-}
+PrintFont printFont(double points, bool underline) { return PrintFont{"Arial", points, true, underline}; }
 
 // Where a section goes, the window or the printer, and the sizes and columns it is set in there.
 struct PageWriter {
@@ -227,7 +221,7 @@ PageWriter printWriter(TextPrintJob &job)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(context)
 {
@@ -239,8 +233,8 @@ frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(con
     const QString back = QStringLiteral("&BACK to HIP && VALLEY");
     QMenu *file = menuBar()->addMenu(QStringLiteral("&FILE"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addMenuItem(file, QStringLiteral("mnuFileHiphelp"), QStringLiteral("PRINT HIP-HELP")),
-            &QAction::triggered, this, &frmHipHelp::PrintHipHelp);
+    connect(addMenuItem(file, QStringLiteral("mnuFileHiphelp"), QStringLiteral("PRINT HIP-HELP")), &QAction::triggered,
+            this, &frmHipHelp::PrintHipHelp);
     addMenuSeparator(file, QStringLiteral("mnuFileBar1"));
     connect(addMenuItem(file, QStringLiteral("mnuFilePrintscreen"), QStringLiteral("PRINT SCREEN")),
             &QAction::triggered, this, [this] { PrintWindowImage(context_, this); });
@@ -281,20 +275,11 @@ frmHipHelp::frmHipHelp(AppContext &context) : QMainWindow(nullptr), context_(con
     centreOnScreen(this, size());
 }
 
-void frmHipHelp::Overview()
-{
-    drawPage(page_, OverviewTitle, overviewBody());
-}
+void frmHipHelp::Overview() { drawPage(page_, OverviewTitle, overviewBody()); }
 
-void frmHipHelp::Cases()
-{
-    drawPage(page_, CasesTitle, casesBody());
-}
+void frmHipHelp::Cases() { drawPage(page_, CasesTitle, casesBody()); }
 
-void frmHipHelp::Angles()
-{
-    drawPage(page_, AnglesTitle, anglesBody());
-}
+void frmHipHelp::Angles() { drawPage(page_, AnglesTitle, anglesBody()); }
 
 void frmHipHelp::PrintHipHelp()
 {

@@ -21,34 +21,19 @@ const char *const C8UpTo135 = " C8 <= 135 Degrees.";
 // The largest length the feet-inch text can carry.
 constexpr double FeetLimit = 2147483648.0;
 
-}  // namespace
+}   // namespace
 
 // ---- Plan angles ------------------------------------------------------------------------------
 
-float Case1PlanAngleD()
-{
-    return Single(Pi / 4);
-}
+float Case1PlanAngleD() { return Single(Pi / 4); }
 
-float Case2PlanAngleD(float S, float SS)
-{
-    return Single(std::atan(Divide(tanOf(SS), tanOf(S))));
-}
+float Case2PlanAngleD(float S, float SS) { return Single(std::atan(Divide(tanOf(SS), tanOf(S)))); }
 
-float Case2PlanAngleDD(float D)
-{
-    return Single(Pi / 2 - D);
-}
+float Case2PlanAngleDD(float D) { return Single(Pi / 2 - D); }
 
-float Case3PlanAngleD(float E)
-{
-    return Single((Pi / 2 + E) / 2);
-}
+float Case3PlanAngleD(float E) { return Single((Pi / 2 + E) / 2); }
 
-float Case3PlanAngleDD(float E)
-{
-    return Single((Pi / 2 - E) / 2);
-}
+float Case3PlanAngleDD(float E) { return Single((Pi / 2 - E) / 2); }
 
 Case4Runs Case4Lengths(float S, float SS, float E, float rise)
 {
@@ -134,16 +119,12 @@ PairStep PairSolution(int caseNumber, float c6Sum, float C6)
         step.complete = c6Sum > 0;
         step.sum = step.complete ? Single(static_cast<double>(c6Sum) + C6) : C6;
         break;
-    default:
-        break;
+    default: break;
     }
     return step;
 }
 
-float HipLimit135()
-{
-    return Single(3 * Pi / 4);
-}
+float HipLimit135() { return Single(3 * Pi / 4); }
 
 InsideValley InsideValleyAngle(float C8)
 {
@@ -165,10 +146,7 @@ HipRefusal SkewOutOfRange()
     return HipRefusal("ANGLE E must be between -90 and 90 Degrees !", " ANGLE E NOT BETWEEN -90 AND 90 DEGREES");
 }
 
-HipRefusal ZeroRiseCase4()
-{
-    return HipRefusal("RISE may not be 0 in CASE # 4 !", " RISE MAY NOT BE 0 IN CASE # 4");
-}
+HipRefusal ZeroRiseCase4() { return HipRefusal("RISE may not be 0 in CASE # 4 !", " RISE MAY NOT BE 0 IN CASE # 4"); }
 
 HipRefusal NoHipOrValley()
 {
@@ -204,7 +182,7 @@ void checkSlopeFits(const PairStep &step, const HipAngles &v)
     if (step.complete && !(std::fabs(v.Slope) < FeetLimit)) throw ValueTooLarge();
 }
 
-}  // namespace
+}   // namespace
 
 void CheckSlopeAngle(float radians, const std::string &box)
 {
@@ -232,9 +210,7 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
     std::vector<HipSolution> run;
     try {
         switch (caseNumber) {
-        case 1:
-            run.push_back(solution("D", false, Case1PlanAngleD()));
-            break;
+        case 1: run.push_back(solution("D", false, Case1PlanAngleD())); break;
         case 2: {
             const float D = Case2PlanAngleD(S, SS);
             run.push_back(solution("D", false, D));
@@ -254,8 +230,7 @@ std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, 
             run[2].resetsPairing = true;
             break;
         }
-        default:
-            return run;
+        default: return run;
         }
     } catch (const ArithmeticFault &) {
         throw NoHipOrValley();

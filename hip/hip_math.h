@@ -98,11 +98,11 @@ void CheckSkewAngle(float E);
 void CheckRise(int caseNumber, float rise);
 
 struct HipSolution {
-    std::string heading;      // "SOLUTION FOR DD IN PLAN", also the window's title
-    std::string planCaption;  // "DD ="
-    std::string c6Caption;    // "C6' ="
-    bool slopeSS = false;     // solved on the SS plane instead of S
-    float plan = 0;           // the plan angle, radians
+    std::string heading;          // "SOLUTION FOR DD IN PLAN", also the window's title
+    std::string planCaption;      // "DD ="
+    std::string c6Caption;        // "C6' ="
+    bool slopeSS = false;         // solved on the SS plane instead of S
+    float plan = 0;               // the plan angle, radians
     bool resetsPairing = false;   // case 4's third solution starts a new pair
 };
 

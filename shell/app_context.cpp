@@ -4,7 +4,10 @@
 
 AppContext::AppContext(Module1 &module, MessageSeam &messageSeam, PrinterSeam &printerSeam,
                        ProgramEndSeam &programEndSeam)
-    : m(module), messages(messageSeam), printer(printerSeam), programEnd(programEndSeam),
+    : m(module),
+      messages(messageSeam),
+      printer(printerSeam),
+      programEnd(programEndSeam),
       windows_(std::make_unique<WindowManager>(*this))
 {
 }

@@ -28,7 +28,8 @@ public:
     // A window's kept values (a kept bevel, the last segment): one default-constructed T per
     // context, alive for the whole run, so closing the window does not lose them.
     template <class T>
-    T &kept() {
+    T &kept()
+    {
         auto &slot = kept_[std::type_index(typeid(T))];
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void *p) { delete static_cast<T *>(p); });
         return *static_cast<T *>(slot.get());

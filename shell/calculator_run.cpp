@@ -96,8 +96,7 @@ void CalculatorWindow::onClick(QPushButton *button, std::function<void()> comman
 
 void CalculatorWindow::onSelectionChanged(QListWidget *list, std::function<void()> command, RefusedRun refused)
 {
-    connect(list, &QListWidget::itemSelectionChanged, this,
-            [this, command, refused] { runGuarded(command, refused); });
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, command, refused] { runGuarded(command, refused); });
 }
 
 void CalculatorWindow::showMessage(MessageIcon icon, const QString &prompt, const QString &title)

@@ -45,8 +45,8 @@ void CalculatorWindow::buildMenus()
     connect(addMenuItem(file, design_.printTextName, design_.printTextCaption), &QAction::triggered, this,
             [this] { PrintReportText(context_); });
     addMenuSeparator(file, QStringLiteral("mnuFileBar1"));
-    connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), design_.printScreenCaption), &QAction::triggered, this,
-            [this] { PrintWindowImage(context_, this); });
+    connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), design_.printScreenCaption), &QAction::triggered,
+            this, [this] { PrintWindowImage(context_, this); });
     addMenuSeparator(file, QStringLiteral("mnuFileBar2"));
     QAction *exit = addMenuItem(file, QStringLiteral("mnuFileExit"), design_.exitCaption);
     if (design_.exitEndsProgram) connect(exit, &QAction::triggered, this, [this] { ExitProgram(context_); });
@@ -55,8 +55,8 @@ void CalculatorWindow::buildMenus()
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
     int bar = 0;
     if (!design_.dataEntryCaption.isEmpty()) {
-        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpDataEntry"), design_.dataEntryCaption), &QAction::triggered,
-                this, [this] { ShowDataEntryHelp(context_); });
+        connect(addMenuItem(helpMenu_, QStringLiteral("mnuHelpDataEntry"), design_.dataEntryCaption),
+                &QAction::triggered, this, [this] { ShowDataEntryHelp(context_); });
         addMenuSeparator(helpMenu_, QStringLiteral("mnuHelpBar%1").arg(++bar));
     }
     if (!design_.contentsCaption.isEmpty()) {

@@ -24,27 +24,27 @@ class QMenu;
 
 // What differs between calculator windows in the commands they share.
 struct WindowDesign {
-    QString windowName;                                   // "frmTriangle"
-    QString caption;                                      // "   RIGHT TRIANGLE"
+    QString windowName;   // "frmTriangle"
+    QString caption;      // "   RIGHT TRIANGLE"
     QString printTextName = QStringLiteral("mnuFilePrint");
     QString printTextCaption = QStringLiteral("&PRINT TEXT");
     QString printScreenCaption = QStringLiteral("PRINT SCREEN");
     QString exitCaption = QStringLiteral("E&XIT");
-    bool exitEndsProgram = true;                          // false: EXIT does nothing (every window ends the program)
+    bool exitEndsProgram = true;   // false: EXIT does nothing (every window ends the program)
     QString dataEntryCaption = QStringLiteral("&DATA ENTRY");   // empty: no DATA ENTRY item
-    QString contentsCaption;                              // "&CONTENTS" in the add or subtract window
+    QString contentsCaption;                                    // "&CONTENTS" in the add or subtract window
     QString aboutCaption = QStringLiteral("&ABOUT");
-    QString drawingsCaption;                              // "&DRAWINGS" or "DRAWINGS"; empty: no menu
+    QString drawingsCaption;   // "&DRAWINGS" or "DRAWINGS"; empty: no menu
     QVector<DrawingDesign> drawings;
-    bool resetReportOnLoad = true;                        // the frustum window keeps the last report
+    bool resetReportOnLoad = true;   // the frustum window keeps the last report
 };
 
 // One labelled box of a calculator's frame.
 struct RowDesign {
-    QString labelName;    // "lblRise"
-    QString caption;      // "RISE ="
-    QString boxName;      // "txtRise"
-    QFont boxFont;        // Look::courierBold(14.25)
+    QString labelName;   // "lblRise"
+    QString caption;     // "RISE ="
+    QString boxName;     // "txtRise"
+    QFont boxFont;       // Look::courierBold(14.25)
     Qt::Alignment labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
 };
 
@@ -85,7 +85,7 @@ protected:
 
     // The light cyan area under the menu bar; a calculator lays out its frame and picture in it.
     QWidget *body() const { return body_; }
-    QFrame *makeFrame(const QString &name);                    // light grey, no caption
+    QFrame *makeFrame(const QString &name);   // light grey, no caption
     // Label and box pairs, one grid row each, from `firstRow` on in columns 0 and 1.
     QVector<Row> addRows(QGridLayout *grid, const QVector<RowDesign> &rows, int firstRow = 0);
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent = nullptr);
@@ -126,8 +126,8 @@ protected:
     void setBox(QLineEdit *box, const QString &text);   // shown from its first character
     void setBox(QLineEdit *box, const std::string &text);
     QString boxText(const QLineEdit *box) const;
-    bool holdsNumber(const QLineEdit *box) const;       // the box's text passes the number test
-    float valueOf(const QLineEdit *box) const;          // the box's number as a single
+    bool holdsNumber(const QLineEdit *box) const;   // the box's text passes the number test
+    float valueOf(const QLineEdit *box) const;      // the box's number as a single
     // A dimension box: a packed feet-inches number through ParseFeetInches with its report label,
     // its feet-inch text then put back in the box. Empty when the box holds no number (nothing is
     // read or written then).

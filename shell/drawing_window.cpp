@@ -10,7 +10,8 @@
 #include "shell/svg_picture.h"
 #include "shell/window_manager.h"
 
-DrawingWindow::DrawingWindow(AppContext &context, const DrawingDesign &drawing) : QMainWindow(nullptr), context_(context)
+DrawingWindow::DrawingWindow(AppContext &context, const DrawingDesign &drawing)
+    : QMainWindow(nullptr), context_(context)
 {
     setObjectName(drawing.windowName);
     setWindowTitle(drawing.caption);
@@ -39,10 +40,7 @@ DrawingWindow::DrawingWindow(AppContext &context, const DrawingDesign &drawing) 
     centreOnScreen(this, size());
 }
 
-QRect DrawingWindow::pictureArea() const
-{
-    return picture_->geometry();
-}
+QRect DrawingWindow::pictureArea() const { return picture_->geometry(); }
 
 void ShowDrawing(AppContext &context, const DrawingDesign &drawing)
 {

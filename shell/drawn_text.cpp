@@ -12,12 +12,12 @@ namespace {
 qreal columnX(const QFont &font, const QPaintDevice *device, int column)
 {
     const QFontMetricsF metrics(font, device);
-    const qreal width = QFontInfo(font).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0'))
-                                                     : metrics.averageCharWidth();
+    const qreal width =
+        QFontInfo(font).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0')) : metrics.averageCharWidth();
     return (column - 1) * width;
 }
 
-}  // namespace
+}   // namespace
 
 DrawnText::DrawnText(QWidget *parent) : QWidget(parent), font_(Look::arialBold(12)) {}
 
@@ -31,10 +31,7 @@ void DrawnText::clear()
     update();
 }
 
-void DrawnText::setDrawFont(const QFont &font)
-{
-    font_ = font;
-}
+void DrawnText::setDrawFont(const QFont &font) { font_ = font; }
 
 void DrawnText::printAt(int column, const QString &text)
 {

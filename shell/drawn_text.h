@@ -16,8 +16,8 @@ class DrawnText : public QWidget, public SelfPainted {
     Q_OBJECT
 public:
     struct Piece {
-        int line;         // 0-based drawn line
-        int column;       // tab column, 1 = left edge
+        int line;     // 0-based drawn line
+        int column;   // tab column, 1 = left edge
         QString text;
         QFont font;
     };
@@ -29,7 +29,11 @@ public:
     QFont drawFont() const { return font_; }
     void printAt(int column, const QString &text);
     void endLine();
-    void printLine(int column, const QString &text) { printAt(column, text); endLine(); }
+    void printLine(int column, const QString &text)
+    {
+        printAt(column, text);
+        endLine();
+    }
 
     const QVector<Piece> &pieces() const { return pieces_; }
     int lineCount() const { return line_ + (lineOpen_ ? 1 : 0); }

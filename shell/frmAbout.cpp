@@ -42,7 +42,7 @@ QLabel *placeLabel(QWidget *parent, const QString &name, const QString &text, co
     return label;
 }
 
-}  // namespace
+}   // namespace
 
 frmAbout::frmAbout(AppContext &)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -54,9 +54,11 @@ frmAbout::frmAbout(AppContext &)
     paintBackground(this, Look::aboutGrey());
     setFixedSize(396, 267);
 
-    placeFramedPicture(this, QStringLiteral("Picture1"), QStringLiteral(":/drawings/teacher.svg"), QRect(16, 32, 97, 106));
+    placeFramedPicture(this, QStringLiteral("Picture1"), QStringLiteral(":/drawings/teacher.svg"),
+                       QRect(16, 32, 97, 106));
     placeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("\"KESTRUND\""), QRect(128, 24, 251, 32));
-    placeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version 1.00 ; Sept. , 2001"), QRect(128, 64, 171, 15));
+    placeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version 1.00 ; Sept. , 2001"),
+               QRect(128, 64, 171, 15));
     QLabel *description = placeLabel(this, QStringLiteral("lblDescription"),
                                      QStringLiteral("This program is intended to assist the Morvane Detailer with math "
                                                     "solutions to  most of the basic problems encountered  in "
@@ -72,12 +74,6 @@ frmAbout::frmAbout(AppContext &)
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmAbout::reject()
-{
-    close();
-}
+void frmAbout::reject() { close(); }
 
-void frmAbout::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-}
+void frmAbout::closeEvent(QCloseEvent *event) { event->accept(); }

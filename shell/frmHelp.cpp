@@ -25,11 +25,11 @@ frmHelp::frmHelp(AppContext &context) : QMainWindow(nullptr), context_(context)
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&HELP"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addMenuItem(help, QStringLiteral("mnuDataEntry"), QStringLiteral("DATA ENTRY")), &QAction::triggered,
-            this, &frmHelp::Help);
+    connect(addMenuItem(help, QStringLiteral("mnuDataEntry"), QStringLiteral("DATA ENTRY")), &QAction::triggered, this,
+            &frmHelp::Help);
     addMenuSeparator(help, QStringLiteral("mnuHelpBar"));
-    connect(addMenuItem(help, QStringLiteral("mnuHelpHistory"), QStringLiteral("HISTORY")), &QAction::triggered,
-            this, &frmHelp::History);
+    connect(addMenuItem(help, QStringLiteral("mnuHelpHistory"), QStringLiteral("HISTORY")), &QAction::triggered, this,
+            &frmHelp::History);
 
     page_ = new DrawnText(this);
     page_->setObjectName(QStringLiteral("page"));

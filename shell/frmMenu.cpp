@@ -18,13 +18,22 @@
 namespace {
 
 const char *const Captions[13] = {
-    "RIGHT TRIANGLE",      "OBLIQUE TRIANGLE", "CIRCULAR SEGMENTS",       "HIP AND VALLEY",
-    "STAIR STRINGERS",     "TRUSS CAMBER",     "DIAGONAL BRACING",        "VERTICAL BRACING",
-    "SKEWED PLATE CONNECTION", "FRUSTRUM OF A CONE", "ADD, SUBTRACT FEET AND INCHES",
-    "NO. SPACES x FEET AND INCHES", "FEET AND INCHES / NO. SPACES",
+    "RIGHT TRIANGLE",
+    "OBLIQUE TRIANGLE",
+    "CIRCULAR SEGMENTS",
+    "HIP AND VALLEY",
+    "STAIR STRINGERS",
+    "TRUSS CAMBER",
+    "DIAGONAL BRACING",
+    "VERTICAL BRACING",
+    "SKEWED PLATE CONNECTION",
+    "FRUSTRUM OF A CONE",
+    "ADD, SUBTRACT FEET AND INCHES",
+    "NO. SPACES x FEET AND INCHES",
+    "FEET AND INCHES / NO. SPACES",
 };
 
-}  // namespace
+}   // namespace
 
 frmMenu::frmMenu(AppContext &context) : QMainWindow(nullptr), context_(context)
 {
@@ -43,11 +52,11 @@ frmMenu::frmMenu(AppContext &context) : QMainWindow(nullptr), context_(context)
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&HELP"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addMenuItem(help, QStringLiteral("mnuHelpDataEntry"), QStringLiteral("&DATA ENTRY")),
-            &QAction::triggered, this, [this] { ShowDataEntryHelp(context_); });
+    connect(addMenuItem(help, QStringLiteral("mnuHelpDataEntry"), QStringLiteral("&DATA ENTRY")), &QAction::triggered,
+            this, [this] { ShowDataEntryHelp(context_); });
     addMenuSeparator(help, QStringLiteral("mnuHelpBar1"));
-    connect(addMenuItem(help, QStringLiteral("mnuHelpHistory"), QStringLiteral("&HISTORY")), &QAction::triggered,
-            this, [this] { ShowHistoryHelp(context_); });
+    connect(addMenuItem(help, QStringLiteral("mnuHelpHistory"), QStringLiteral("&HISTORY")), &QAction::triggered, this,
+            [this] { ShowHistoryHelp(context_); });
     addMenuSeparator(help, QStringLiteral("mnuHelpBar2"));
     connect(addMenuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&ABOUT")), &QAction::triggered, this,
             [this] { ShowAbout(context_); });

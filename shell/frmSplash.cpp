@@ -1,9 +1,9 @@
 #include "shell/frmSplash.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/look.h"
 #include "shell/shell_parts.h"
@@ -19,10 +19,12 @@ frmSplash::frmSplash(AppContext &)
     centreOnScreen(this, frameGeometry().size());
 
     placePicture(this, QStringLiteral("Image1"), QStringLiteral(":/drawings/banner.svg"), QRect(64, 8, 400, 55));
-    placeFramedPicture(this, QStringLiteral("Picture1"), QStringLiteral(":/drawings/teacher.svg"), QRect(24, 120, 178, 195));
+    placeFramedPicture(this, QStringLiteral("Picture1"), QStringLiteral(":/drawings/teacher.svg"),
+                       QRect(24, 120, 178, 195));
 
     auto *never = new QLabel(
-        QStringLiteral("Old Morvane Detailers never die;-----------    they just lose the lead in their pencils !"), this);
+        QStringLiteral("Old Morvane Detailers never die;-----------    they just lose the lead in their pencils !"),
+        this);
     never->setObjectName(QStringLiteral("lblNever"));
     never->setWordWrap(true);
     never->setAlignment(Qt::AlignLeft | Qt::AlignTop);

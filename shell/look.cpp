@@ -22,7 +22,7 @@ QFont font(const QString &family, double pointSize, bool bold, bool underline)
     return f;
 }
 
-}  // namespace Look
+}   // namespace Look
 
 void centreOnScreen(QWidget *window, QSize frameSize)
 {

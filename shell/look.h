@@ -18,7 +18,7 @@ inline QColor aboutGrey() { return QColor(192, 192, 192); }
 QFont font(const QString &family, double pointSize, bool bold = true, bool underline = false);
 inline QFont arialBold(double pointSize = 12) { return font(QStringLiteral("Arial"), pointSize); }
 inline QFont courierBold(double pointSize) { return font(QStringLiteral("Courier New"), pointSize); }
-}  // namespace Look
+}   // namespace Look
 
 // Places a window of this outer size in the middle of its screen's available area.
 void centreOnScreen(QWidget *window, QSize frameSize);

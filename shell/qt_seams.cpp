@@ -127,7 +127,7 @@ private:
     bool lineOpen_ = false;
 };
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<TextPrintJob> QtPrinter::startTextJob(const std::string &documentName)
 {
@@ -146,13 +146,15 @@ void QtPrinter::printWindow(const WindowPicture &picture, const QString &documen
         QSizeF target = size;
         target.scale(page.size(), Qt::KeepAspectRatio);
         const qreal scale = target.width() / size.width();
-        painter.translate(page.x() + (page.width() - target.width()) / 2, page.y() + (page.height() - target.height()) / 2);
+        painter.translate(page.x() + (page.width() - target.width()) / 2,
+                          page.y() + (page.height() - target.height()) / 2);
         painter.scale(scale, scale);
         painter.setClipRect(QRect(QPoint(0, 0), size));
         // Controls Qt draws itself go down as images of at least this many pixels per inch, and never
         // finer than the printer can put down; kept sharp, not compressed with losses.
         const qreal leastPixelsPerInch = 300;
-        const qreal rasterScale = std::min(std::ceil(leastPixelsPerInch * scale / printer->resolution()), std::ceil(scale));
+        const qreal rasterScale =
+            std::min(std::ceil(leastPixelsPerInch * scale / printer->resolution()), std::ceil(scale));
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform |
                                QPainter::LosslessImageRendering);
         picture.paint(painter, std::max<qreal>(1, rasterScale));

@@ -35,10 +35,7 @@ bool Main(AppContext &context)
     return true;
 }
 
-void ShowAbout(AppContext &context)
-{
-    context.windows().show(QStringLiteral("frmAbout"));
-}
+void ShowAbout(AppContext &context) { context.windows().show(QStringLiteral("frmAbout")); }
 
 void ShowDataEntryHelp(AppContext &context)
 {
@@ -52,15 +49,9 @@ void ShowHistoryHelp(AppContext &context)
     context.windows().show(QStringLiteral("frmHelp"));
 }
 
-void ShowHelpContents(AppContext &context)
-{
-    context.windows().show(QStringLiteral("frmHelp"));
-}
+void ShowHelpContents(AppContext &context) { context.windows().show(QStringLiteral("frmHelp")); }
 
-void ExitProgram(AppContext &context)
-{
-    context.programEnd.endProgram();
-}
+void ExitProgram(AppContext &context) { context.programEnd.endProgram(); }
 
 void ReturnToMainMenu(AppContext &context, QWidget *calculator)
 {

@@ -39,7 +39,7 @@ BackgroundFill *backgroundFill(const QWidget *widget)
     return widget ? widget->findChild<BackgroundFill *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void paintBackground(QWidget *widget, const QColor &colour)
 {

@@ -19,6 +19,6 @@ void ShowHelpContents(AppContext &context);
 void ExitProgram(AppContext &context);
 void ReturnToMainMenu(AppContext &context, class QWidget *calculator);
 void PrintWindowImage(AppContext &context, class QWidget *window);   // PrinterFault as a message
-void PrintReportText(AppContext &context);                          // PrinterFault as a message
+void PrintReportText(AppContext &context);                           // PrinterFault as a message
 
 #endif

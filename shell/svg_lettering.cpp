@@ -52,9 +52,11 @@ struct Inherited {
 // Attributes a group may carry that change how the texts in it look, beyond those followed here.
 bool changesTextLook(const QString &name)
 {
-    static const QStringList names{"opacity",     "fill-opacity", "style",       "class",          "filter",
-                                   "mask",        "clip-path",    "font-variant", "letter-spacing", "word-spacing",
-                                   "text-decoration", "font", "font-stretch", "writing-mode", "dominant-baseline"};
+    static const QStringList names{"opacity",      "fill-opacity",    "style",
+                                   "class",        "filter",          "mask",
+                                   "clip-path",    "font-variant",    "letter-spacing",
+                                   "word-spacing", "text-decoration", "font",
+                                   "font-stretch", "writing-mode",    "dominant-baseline"};
     return names.contains(name);
 }
 
@@ -64,23 +66,32 @@ Inherited inherit(Inherited in, const QXmlStreamAttributes &attributes, bool isT
         const QString name = attribute.qualifiedName().toString();
         const QString value = attribute.value().toString().trimmed();
         bool ok = true;
-        if (name == QLatin1String("font-family")) in.family = value;
-        else if (name == QLatin1String("font-size")) in.size = value.toDouble(&ok);
-        else if (name == QLatin1String("font-weight")) in.bold = value == QLatin1String("bold") || value.toInt() >= 600;
-        else if (name == QLatin1String("font-style")) in.italic = value == QLatin1String("italic");
+        if (name == QLatin1String("font-family"))
+            in.family = value;
+        else if (name == QLatin1String("font-size"))
+            in.size = value.toDouble(&ok);
+        else if (name == QLatin1String("font-weight"))
+            in.bold = value == QLatin1String("bold") || value.toInt() >= 600;
+        else if (name == QLatin1String("font-style"))
+            in.italic = value == QLatin1String("italic");
         else if (name == QLatin1String("text-anchor"))
             in.anchorShift = value == QLatin1String("middle") ? 0.5 : value == QLatin1String("end") ? 1 : 0;
-        else if (name == QLatin1String("fill")) in.fill = value;
-        else if (name == QLatin1String("transform")) in.transform = parseTransform(value, in.transform, &ok);
-        else if (name == QLatin1String("stroke")) ok = value == QLatin1String("none");
-        else if (isText) ok = name == QLatin1String("x") || name == QLatin1String("y") || name == QLatin1String("id");
-        else ok = !changesTextLook(name);
+        else if (name == QLatin1String("fill"))
+            in.fill = value;
+        else if (name == QLatin1String("transform"))
+            in.transform = parseTransform(value, in.transform, &ok);
+        else if (name == QLatin1String("stroke"))
+            ok = value == QLatin1String("none");
+        else if (isText)
+            ok = name == QLatin1String("x") || name == QLatin1String("y") || name == QLatin1String("id");
+        else
+            ok = !changesTextLook(name);
         if (!ok) in.plain = false;
     }
     return in;
 }
 
-}  // namespace
+}   // namespace
 
 QByteArray SvgLettering::takeTexts(const QByteArray &svg)
 {

@@ -23,13 +23,13 @@ public:
 
     struct Text {
         QString text;
-        QPointF anchor;            // x, y of the baseline, in the SVG's user units
-        QTransform transform;      // from the text's user units to the picture's
+        QPointF anchor;         // x, y of the baseline, in the SVG's user units
+        QTransform transform;   // from the text's user units to the picture's
         QString family;
-        double size = 0;           // user units
+        double size = 0;   // user units
         bool bold = false;
         bool italic = false;
-        double anchorShift = 0;    // 0 start, 0.5 middle, 1 end: how much of the width lies left of x
+        double anchorShift = 0;   // 0 start, 0.5 middle, 1 end: how much of the width lies left of x
         QColor colour;
     };
     const QVector<Text> &texts() const { return texts_; }

@@ -12,7 +12,7 @@ QByteArray readAll(const QString &resource)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace
+}   // namespace
 
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
     : QWidget(parent), resource_(resource), renderer_(lettering_.takeTexts(readAll(resource)))
@@ -20,10 +20,7 @@ SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize SvgPicture::sizeHint() const
-{
-    return renderer_.defaultSize();
-}
+QSize SvgPicture::sizeHint() const { return renderer_.defaultSize(); }
 
 void SvgPicture::paintEvent(QPaintEvent *)
 {
@@ -78,9 +75,6 @@ private:
     QSvgRenderer renderer_;
 };
 
-}  // namespace
+}   // namespace
 
-QIcon teacherIcon()
-{
-    return QIcon(new TeacherIconEngine());
-}
+QIcon teacherIcon() { return QIcon(new TeacherIconEngine()); }

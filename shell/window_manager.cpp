@@ -7,7 +7,7 @@
 namespace {
 const char *const QuietClose = "kestrundClosingQuietly";
 const char *const WindowKey = "kestrundWindowName";
-}  // namespace
+}   // namespace
 
 // Sees a window's close before Qt destroys it later, so that a window shown again right after
 // (MAIN MENU, then the same choice at once) is built afresh instead of reviving the dying one.
@@ -49,10 +49,7 @@ bool WindowManager::hasMenuOption(int index) const
     return menuOptions_.contains(index) && factories_.contains(menuOptions_.value(index));
 }
 
-QString WindowManager::menuOptionWindow(int index) const
-{
-    return menuOptions_.value(index);
-}
+QString WindowManager::menuOptionWindow(int index) const { return menuOptions_.value(index); }
 
 QWidget *WindowManager::instance(const QString &name)
 {
@@ -123,7 +120,4 @@ void WindowManager::markClosingQuietly(QWidget *window)
     if (window) window->setProperty(QuietClose, true);
 }
 
-bool WindowManager::isClosingQuietly(const QWidget *window)
-{
-    return window && window->property(QuietClose).toBool();
-}
+bool WindowManager::isClosingQuietly(const QWidget *window) { return window && window->property(QuietClose).toBool(); }

@@ -40,7 +40,10 @@ public:
     // even before it is destroyed.
     QWidget *find(const QString &name) const;
     template <class T>
-    T *findAs(const QString &name) const { return qobject_cast<T *>(find(name)); }
+    T *findAs(const QString &name) const
+    {
+        return qobject_cast<T *>(find(name));
+    }
 
     // Every open window, for EXIT.
     QList<QWidget *> openWindows() const;

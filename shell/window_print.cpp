@@ -103,7 +103,7 @@ void paintWidget(QPainter &painter, QWidget *widget, qreal rasterScale)
     }
 }
 
-}  // namespace
+}   // namespace
 
 QFont fontAsOnScreen(const QFont &font, const QWidget *widget, const QPaintDevice *device)
 {

@@ -30,24 +30,24 @@ WindowDesign stairsDesign()
 // The height and the first riser are short feet-inch texts.
 constexpr int EntryBox = Twips(1695);
 
-}  // namespace
+}   // namespace
 
 QVector<DrawingDesign> frmStairs::drawingTable()
 {
     const QSize detailInner(659, 501), detailPicture(660, 500), photoPicture(640, 480);
     return {
         {QStringLiteral("frmStairsCase1"), QStringLiteral(" DETAIL 1"), QStringLiteral("DETAIL - 1"),
-         QStringLiteral("mnuDrawingsCase1"), detailInner, QStringLiteral(":/drawings/stairs_detail1.svg"), detailPicture,
-         QStringLiteral("imgDetail1")},
+         QStringLiteral("mnuDrawingsCase1"), detailInner, QStringLiteral(":/drawings/stairs_detail1.svg"),
+         detailPicture, QStringLiteral("imgDetail1")},
         {QStringLiteral("frmStairsCase2"), QStringLiteral(" DETAIL 2"), QStringLiteral("DETAIL - 2"),
-         QStringLiteral("mnuDrawingsCase2"), detailInner, QStringLiteral(":/drawings/stairs_detail2.svg"), detailPicture,
-         QStringLiteral("imgDetail2")},
+         QStringLiteral("mnuDrawingsCase2"), detailInner, QStringLiteral(":/drawings/stairs_detail2.svg"),
+         detailPicture, QStringLiteral("imgDetail2")},
         {QStringLiteral("frmStairsCase3"), QStringLiteral(" DETAIL 3"), QStringLiteral("DETAIL - 3"),
-         QStringLiteral("mnuDrawingsCase3"), detailInner, QStringLiteral(":/drawings/stairs_detail3.svg"), detailPicture,
-         QStringLiteral("imgDetail3")},
+         QStringLiteral("mnuDrawingsCase3"), detailInner, QStringLiteral(":/drawings/stairs_detail3.svg"),
+         detailPicture, QStringLiteral("imgDetail3")},
         {QStringLiteral("frmStairsCase4"), QStringLiteral(" DETAIL 4"), QStringLiteral("DETAIL - 4"),
-         QStringLiteral("mnuDrawingsCase4"), detailInner, QStringLiteral(":/drawings/stairs_detail4.svg"), detailPicture,
-         QStringLiteral("imgDetail4")},
+         QStringLiteral("mnuDrawingsCase4"), detailInner, QStringLiteral(":/drawings/stairs_detail4.svg"),
+         detailPicture, QStringLiteral("imgDetail4")},
         {QStringLiteral("frmStairsCase5"), QStringLiteral(" BOLTED GRATING"), QStringLiteral("DETAIL - 5"),
          QStringLiteral("mnuDrawingsGrating"), QSize(632, 472), QStringLiteral(":/drawings/stairs_grating.svg"),
          photoPicture, QStringLiteral("Image1")},
@@ -76,16 +76,18 @@ frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsDesi
     page->addStretch(1);
 
     // The stair's entries first, then the details' entries, then the results.
-    QWidget *order[] = {txtHeight, txtTreads, txtWidth, cmdExecute, cmdClear, List1, txtGage, txtA, txtB, txtC,
-                        txtD, txtBevel2, cmdEXECUTE1, cmdClearDetail, cmdMenu, txt1, txt2, txt3, txt4, txt5,
-                        txt6, txtLength, txtBase, txtBevel, txtSlope};
+    QWidget *order[] = {txtHeight, txtTreads, txtWidth,  cmdExecute,  cmdClear,       List1,    txtGage, txtA, txtB,
+                        txtC,      txtD,      txtBevel2, cmdEXECUTE1, cmdClearDetail, cmdMenu,  txt1,    txt2, txt3,
+                        txt4,      txt5,      txt6,      txtLength,   txtBase,        txtBevel, txtSlope};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Every input the stair frame refuses clears the whole window, so the next stair starts from
     // empty boxes.
-    onClick(cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { ClearAll(); }});
+    onClick(
+        cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { ClearAll(); }});
     onClick(cmdClear, [this] { ClearAll(); });
-    onClick(cmdEXECUTE1, [this] { DetailExecute(); }, RefusedRun{[this](const CalcFault &) { DetailRefused(); }});
+    onClick(
+        cmdEXECUTE1, [this] { DetailExecute(); }, RefusedRun{[this](const CalcFault &) { DetailRefused(); }});
     onClick(cmdClearDetail, [this] { ClearDetail(); });
     onSelectionChanged(List1, [this] { List1Click(); });
     setDefaultButton(cmdExecute);
@@ -102,16 +104,17 @@ void frmStairs::buildStairFrame()
     grid->setVerticalSpacing(6);
 
     const QFont boxFont = Look::arialBold(12);
-    const QVector<Row> rows =
-        addRows(grid, {
-                          {QStringLiteral("lblHeight"), QStringLiteral("HEIGHT (FLR. to FLR.) ="),
-                           QStringLiteral("txtHeight"), boxFont, Qt::AlignLeft | Qt::AlignVCenter},
-                          {QStringLiteral("lblTreads"), QStringLiteral("NO. TREADS ="), QStringLiteral("txtTreads"), boxFont},
-                          {QStringLiteral("lblWidth"), QStringLiteral("TREAD WIDTH ="), QStringLiteral("txtWidth"), boxFont},
-                          {QStringLiteral("lblBase"), QStringLiteral("TREADS ="), QStringLiteral("txtBase"), boxFont},
-                          {QStringLiteral("lblBevel"), QStringLiteral("BEVEL ="), QStringLiteral("txtBevel"), boxFont},
-                          {QStringLiteral("lblSlope"), QStringLiteral("NOSING to NOSING ="), QStringLiteral("txtSlope"), boxFont},
-                      });
+    const QVector<Row> rows = addRows(
+        grid,
+        {
+            {QStringLiteral("lblHeight"), QStringLiteral("HEIGHT (FLR. to FLR.) ="), QStringLiteral("txtHeight"),
+             boxFont, Qt::AlignLeft | Qt::AlignVCenter},
+            {QStringLiteral("lblTreads"), QStringLiteral("NO. TREADS ="), QStringLiteral("txtTreads"), boxFont},
+            {QStringLiteral("lblWidth"), QStringLiteral("TREAD WIDTH ="), QStringLiteral("txtWidth"), boxFont},
+            {QStringLiteral("lblBase"), QStringLiteral("TREADS ="), QStringLiteral("txtBase"), boxFont},
+            {QStringLiteral("lblBevel"), QStringLiteral("BEVEL ="), QStringLiteral("txtBevel"), boxFont},
+            {QStringLiteral("lblSlope"), QStringLiteral("NOSING to NOSING ="), QStringLiteral("txtSlope"), boxFont},
+        });
     QLabel **labels[] = {&lblHeight, &lblTreads, &lblWidth, &lblBase, &lblBevel, &lblSlope};
     QLineEdit **boxes[] = {&txtHeight, &txtTreads, &txtWidth, &txtBase, &txtBevel, &txtSlope};
     const int widths[] = {EntryBox, EntryBox, TreadWidthBox, WideBox, WideBox, WideBox};

@@ -20,7 +20,7 @@ namespace {
 constexpr int DetailBox = Twips(2100);
 const char *const NoDetailCaption = "HIGH-LIGHT DETAIL #";
 
-}  // namespace
+}   // namespace
 
 void frmStairs::buildDetailFrame()
 {
@@ -31,8 +31,8 @@ void frmStairs::buildDetailFrame()
     grid->setVerticalSpacing(6);
 
     const QFont boxFont = Look::arialBold(12);
-    auto makeRow = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&box,
-                       const char *boxName, int row, int column, int span) {
+    auto makeRow = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&box, const char *boxName,
+                       int row, int column, int span) {
         label = makeLabel(QString::fromLatin1(labelName), QString::fromLatin1(caption), frame);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box = new QLineEdit(frame);
@@ -73,7 +73,8 @@ void frmStairs::buildDetailFrame()
     const int cell = QFontMetrics(List1->font()).horizontalAdvance(QStringLiteral("00")) + 14;
     const int listHeight = QFontMetrics(List1->font()).height() + 8;
     List1->setFixedSize(6 * cell + 2 * List1->frameWidth(), listHeight);
-    for (int i = 0; i < List1->count(); ++i) List1->item(i)->setSizeHint(QSize(cell, listHeight - 2 * List1->frameWidth()));
+    for (int i = 0; i < List1->count(); ++i)
+        List1->item(i)->setSizeHint(QSize(cell, listHeight - 2 * List1->frameWidth()));
     grid->addWidget(lblDetail, 1, 0);
     grid->addWidget(List1, 1, 1, 1, 3, Qt::AlignLeft);
 
@@ -118,12 +119,12 @@ constexpr DetailLayout DetailLayouts[] = {
                                  hide(Row5) | hide(Row6)},
 };
 
-}  // namespace
+}   // namespace
 
 void frmStairs::hideDetailRows(unsigned hidden)
 {
     const std::pair<QLabel *, QLineEdit *> rows[DetailRowCount] = {
-        {lblA, txtA}, {lblB, txtB}, {lblC, txtC}, {lblD, txtD}, {lbl2, txt2}, {lbl3, txt3},
+        {lblA, txtA}, {lblB, txtB}, {lblC, txtC}, {lblD, txtD},           {lbl2, txt2},          {lbl3, txt3},
         {lbl4, txt4}, {lbl5, txt5}, {lbl6, txt6}, {lblBevel2, txtBevel2}, {lblLength, txtLength}};
     for (int row = 0; row < DetailRowCount; ++row)
         setRowVisible(rows[row].first, rows[row].second, (hidden & (1u << row)) == 0);
@@ -190,13 +191,15 @@ void frmStairs::LayOutHandrailDetail()
 void frmStairs::DetailExecute()
 {
     if (kept().StringerAngle == 0) {
-        showMessage(MessageIcon::Critical, QStringLiteral("DO STAIR STRINGER FIRST !"), QStringLiteral("INVALID ENTRY !"));
+        showMessage(MessageIcon::Critical, QStringLiteral("DO STAIR STRINGER FIRST !"),
+                    QStringLiteral("INVALID ENTRY !"));
         ClearAll();
         return;
     }
     const int detail = m().CaseNumber;
     if (detail < 1 || detail > 6) {
-        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGH-LIGHT DETAIL # !"), QStringLiteral(" NO DETAIL # !"));
+        showMessage(MessageIcon::Exclamation, QStringLiteral("HIGH-LIGHT DETAIL # !"),
+                    QStringLiteral(" NO DETAIL # !"));
         ClearDetail();
         return;
     }
@@ -319,7 +322,8 @@ void frmStairs::ComputeHandrailDetail()
         return;
     }
     if (*N >= k.TotalRun) {
-        refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText), QStringLiteral(" INVALID ENTRY !"));
+        refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText),
+                     QStringLiteral(" INVALID ENTRY !"));
         return;
     }
     mm.FormatFeetInches(HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage), "STUB DIMENSION");

@@ -29,7 +29,7 @@ bool ShowsAboveZero(float feet)
     return RoundHalfEven(static_cast<double>(inches) * 16) >= 1;
 }
 
-}  // namespace
+}   // namespace
 
 StairInputFault::StairInputFault(const std::string &boxName, const std::string &reason)
     : CalcFault("Invalid Input for " + boxName + " !" + (reason.empty() ? std::string() : "\r\n" + reason),
@@ -65,25 +65,13 @@ void CheckTreadWidth(float width)
     if (width == 0) throw StairInputFault("TREAD WIDTH", "TREAD WIDTH can not be 0.");
 }
 
-float FirstRiser(float height, std::int16_t treads)
-{
-    return Single(Divide(height, static_cast<double>(treads) + 1));
-}
+float FirstRiser(float height, std::int16_t treads) { return Single(Divide(height, static_cast<double>(treads) + 1)); }
 
-float StairTotalRun(std::int16_t treads, float treadWidth)
-{
-    return Single(static_cast<double>(treads) * treadWidth);
-}
+float StairTotalRun(std::int16_t treads, float treadWidth) { return Single(static_cast<double>(treads) * treadWidth); }
 
-float StringerAngleOf(float restOfHeight, float totalRun)
-{
-    return Single(std::atan(Divide(restOfHeight, totalRun)));
-}
+float StringerAngleOf(float restOfHeight, float totalRun) { return Single(std::atan(Divide(restOfHeight, totalRun))); }
 
-float NosingLengthOf(float totalRun, float stringerAngle)
-{
-    return Single(Divide(totalRun, cosOf(stringerAngle)));
-}
+float NosingLengthOf(float totalRun, float stringerAngle) { return Single(Divide(totalRun, cosOf(stringerAngle))); }
 
 namespace {
 
@@ -94,15 +82,17 @@ std::string ImpossibleEndPrompt(bool bottom, bool top)
     prompt += bottom && top ? "SQ.CUT @ BOTTOM and SQ.CUT @ TOP" : bottom ? "SQ.CUT @ BOTTOM" : "SQ.CUT @ TOP";
     prompt += " !";
     if (bottom)
-        prompt += "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's top edge "
-                  "reaches the floor before the end cut does.";
+        prompt +=
+            "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's top edge "
+            "reaches the floor before the end cut does.";
     if (top)
-        prompt += "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge meets "
-                  "the end cut below C.";
+        prompt +=
+            "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge meets "
+            "the end cut below C.";
     return prompt;
 }
 
-}  // namespace
+}   // namespace
 
 ImpossibleEndCut::ImpossibleEndCut(bool bottom, bool top)
     : CalcFault(ImpossibleEndPrompt(bottom, top), " IMPOSSIBLE END CUT", MessageIcon::Critical)

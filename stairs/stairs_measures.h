@@ -6,6 +6,6 @@
 constexpr int Twips(int twips) { return twips / 15; }
 constexpr int BoxHeight = Twips(405);
 constexpr int TreadWidthBox = Twips(1095);   // the tread width as designed
-constexpr int WideBox = Twips(5655);          // a whole risers, treads, bevel or spaces line
+constexpr int WideBox = Twips(5655);         // a whole risers, treads, bevel or spaces line
 
 #endif

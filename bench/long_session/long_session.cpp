@@ -63,13 +63,27 @@ const std::vector<Job> &jobs()
         {3, "frmHip", 1, {{"txtAngleS", "30"}, {"txtRise", "1000"}}},
         {4, "frmStairs", 0, {{"txtHeight", "1000"}, {"txtTreads", "16"}, {"txtWidth", "10"}}},
         {5, "frmTruss", 0, {{"txtSpan", "2000"}, {"txtCamber", "1.08"}, {"txtDim", "1000"}}},
-        {6, "frmDiagonal", 1,
-         {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
-        {7, "frmVertical", 0,
-         {{"txtRise", "1200"}, {"txtBase", "1600"}, {"txtA", "6"}, {"txtB", "8"}, {"txtC", "3"}, {"txtD", "1.08"},
-          {"txtE", "9"}, {"txtF", "6"}, {"txtG", "8"}}},
-        {8, "frmSkew", 0,
-         {{"txtAngle", "30"}, {"txtFlange", "8"}, {"txtWeb1", "0.04"}, {"txtWeb2", "0.05"}, {"txtPlThk", "0.06"},
+        {6, "frmDiagonal", 1, {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
+        {7,
+         "frmVertical",
+         0,
+         {{"txtRise", "1200"},
+          {"txtBase", "1600"},
+          {"txtA", "6"},
+          {"txtB", "8"},
+          {"txtC", "3"},
+          {"txtD", "1.08"},
+          {"txtE", "9"},
+          {"txtF", "6"},
+          {"txtG", "8"}}},
+        {8,
+         "frmSkew",
+         0,
+         {{"txtAngle", "30"},
+          {"txtFlange", "8"},
+          {"txtWeb1", "0.04"},
+          {"txtWeb2", "0.05"},
+          {"txtPlThk", "0.06"},
           {"txtK1", "0.12"}}},
         {9, "frmFrustrum", 0, {}},
         {10, "frmAdd", 0, {{"txtDim", "1000"}}},
@@ -88,10 +102,7 @@ double residentMegabytes()
     return 0;
 }
 
-double heapMegabytes()
-{
-    return double(mallinfo2().uordblks) / (1024 * 1024);
-}
+double heapMegabytes() { return double(mallinfo2().uordblks) / (1024 * 1024); }
 
 template <class T>
 T *child(QWidget *window, const char *name)
@@ -177,8 +188,8 @@ private:
     {
         if (openings_ > warmUp) {
             const double perThousand = 1000.0 / (openings_ - warmUp);
-            std::printf("after the first %d openings, per 1,000 openings: resident %+.2f MB, heap %+.3f MB\n",
-                        warmUp, (residentMegabytes() - residentAfterWarmUp_) * perThousand,
+            std::printf("after the first %d openings, per 1,000 openings: resident %+.2f MB, heap %+.3f MB\n", warmUp,
+                        (residentMegabytes() - residentAfterWarmUp_) * perThousand,
                         (heapMegabytes() - heapAfterWarmUp_) * perThousand);
         }
         std::printf("message boxes: %d", messages_.count);
@@ -197,7 +208,7 @@ private:
     double heapAfterWarmUp_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char *argv[])
 {

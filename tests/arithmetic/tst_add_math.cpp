@@ -36,7 +36,7 @@ QStringList reportOf(const Module1 &m)
     return lines;
 }
 
-}  // namespace
+}   // namespace
 
 class TestAddMath : public QObject {
     Q_OBJECT
@@ -57,7 +57,8 @@ void TestAddMath::sequences_data()
 
     QTest::newRow("1000, 507.08, -203, grand total")
         << QStringList{"1000", "507.08", "-203", ""}
-        << drawnFirst("  10'- 0") + QStringList{drawn("+ 5'- 7 1/2", "= 15'- 7 1/2"), drawn("- 2'- 3", "= 13'- 4 1/2")} +
+        << drawnFirst("  10'- 0") +
+               QStringList{drawn("+ 5'- 7 1/2", "= 15'- 7 1/2"), drawn("- 2'- 3", "= 13'- 4 1/2")} +
                drawnGrand("= 13'- 4 1/2")
         << reportFirst("  10'- 0") + QStringList{tape("+ 5'- 7 1/2", "= 15'- 7 1/2"), tape("- 2'- 3", "= 13'- 4 1/2")} +
                reportGrand("= 13'- 4 1/2")
@@ -68,21 +69,24 @@ void TestAddMath::sequences_data()
     QTest::newRow("entry of 0: the inch mark, then the grand total at once")
         << QStringList{"0"} << drawnFirst(" \"") + drawnGrand("\"") << reportFirst(" \"") + reportGrand("\"") << "\"";
     QTest::newRow("grand total right after opening: empty total column")
-        << QStringList{""} << drawnGrand("") << QStringList{Rule15, QStringLiteral("GRAND TOTAL") + QString(13, QLatin1Char(' '))}
-        << "";
+        << QStringList{""} << drawnGrand("")
+        << QStringList{Rule15, QStringLiteral("GRAND TOTAL") + QString(13, QLatin1Char(' '))} << "";
     QTest::newRow("grand total first: the first entry is a later line")
         << QStringList{"", "100"} << drawnGrand("") + QStringList{drawn("+ 1'- 0", "= 1'- 0")}
         << reportGrand("") + QStringList{tape("+ 1'- 0", "= 1'- 0")} << "= 1'- 0";
     QTest::newRow("a grand total does not end the sum")
         << QStringList{"100", "", "200", ""}
-        << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0") + QStringList{drawn("+ 2'- 0", "= 3'- 0")} + drawnGrand("= 3'- 0")
-        << reportFirst("  1'- 0") + reportGrand("= 1'- 0") + QStringList{tape("+ 2'- 0", "= 3'- 0")} + reportGrand("= 3'- 0")
+        << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0") + QStringList{drawn("+ 2'- 0", "= 3'- 0")} +
+               drawnGrand("= 3'- 0")
+        << reportFirst("  1'- 0") + reportGrand("= 1'- 0") + QStringList{tape("+ 2'- 0", "= 3'- 0")} +
+               reportGrand("= 3'- 0")
         << "= 3'- 0";
     QTest::newRow("subtracting below zero")
         << QStringList{"100", "-300"} << drawnFirst("  1'- 0") + QStringList{drawn("- 3'- 0", "- 2'- 0")}
         << reportFirst("  1'- 0") + QStringList{tape("- 3'- 0", "- 2'- 0")} << "- 2'- 0";
     QTest::newRow("back to exactly zero: a zero total has no =")
-        << QStringList{"100", "-100", ""} << drawnFirst("  1'- 0") + QStringList{drawn("- 1'- 0", "\"")} + drawnGrand("\"")
+        << QStringList{"100", "-100", ""}
+        << drawnFirst("  1'- 0") + QStringList{drawn("- 1'- 0", "\"")} + drawnGrand("\"")
         << reportFirst("  1'- 0") + QStringList{tape("- 1'- 0", "\"")} + reportGrand("\"") << "\"";
     QTest::newRow("inches and sixteenths under a foot carry into the total")
         << QStringList{"10.12", "1.04", "0.05"}
@@ -102,7 +106,8 @@ void TestAddMath::sequences_data()
         << QStringList{"100", "1e39"} << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0")
         << reportFirst("  1'- 0") + reportGrand("= 1'- 0") << "= 1'- 0";
     QTest::newRow("an entry too small for a sixteenth is an entry of zero")
-        << QStringList{"100", "-0.001"} << drawnFirst("  1'- 0") + QStringList{drawn("\"", "= 1'- 0")} + drawnGrand("= 1'- 0")
+        << QStringList{"100", "-0.001"}
+        << drawnFirst("  1'- 0") + QStringList{drawn("\"", "= 1'- 0")} + drawnGrand("= 1'- 0")
         << reportFirst("  1'- 0") + QStringList{tape("\"", "= 1'- 0")} + reportGrand("= 1'- 0") << "= 1'- 0";
     QTest::newRow("the largest entries: a total past what one entry holds")
         << QStringList{"-3276711", "-3276711"}

@@ -35,7 +35,7 @@ struct Window {
     QStringList lines() const { return surface()->lineTexts(); }
 };
 
-}  // namespace
+}   // namespace
 
 class TestFrmAdd : public QObject {
     Q_OBJECT
@@ -59,7 +59,8 @@ void TestFrmAdd::design()
     Window t;
     QCOMPARE(t.w->windowTitle(), QStringLiteral("  ADD or SUBTRACT FEET & INCHES"));
     QCOMPARE(t.w->findChild<QLabel *>("lblDim")->text(), QStringLiteral("DIMENSION ="));
-    QCOMPARE(t.w->findChild<QLabel *>("lblTotal")->text(), QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "));
+    QCOMPARE(t.w->findChild<QLabel *>("lblTotal")->text(),
+             QStringLiteral("HIT EXECUTE with NO ENTRY for GRAND TOTAL. "));
     QCOMPARE(QFontInfo(box(t.w, "txtDim")->font()).family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(box(t.w, "txtDim")->font().pointSizeF(), 15.75);
     QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));

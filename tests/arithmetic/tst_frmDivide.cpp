@@ -50,7 +50,7 @@ struct Window {
 
 const QString Line807 = QStringLiteral(" 3-SPACES @ 2'- 10 7/16  (+ 1/16\")  = 8'- 7 3/8");
 
-}  // namespace
+}   // namespace
 
 class TestFrmDivide : public QObject {
     Q_OBJECT
@@ -81,8 +81,7 @@ void TestFrmDivide::design()
     QCOMPARE(t.w->lblTitle1->text(), QStringLiteral("NO. SPACES x FEET, INCHES and 16THS."));
     QVERIFY(t.w->lblTitle->font().underline());
     QCOMPARE(t.w->lblTitle->font().pointSizeF(), 14.25);
-    for (QLabel *label : {t.w->lblFeet, t.w->lblFeet1})
-        QCOMPARE(label->text(), QStringLiteral("FEET and INCHES ="));
+    for (QLabel *label : {t.w->lblFeet, t.w->lblFeet1}) QCOMPARE(label->text(), QStringLiteral("FEET and INCHES ="));
     for (QLabel *label : {t.w->lblSpaces, t.w->lblSpaces1}) QCOMPARE(label->text(), QStringLiteral("NO. SPACES ="));
     for (QLabel *label : {t.w->lblAnswer, t.w->lblAnswer1}) QCOMPARE(label->text(), QStringLiteral("ANSWER ="));
     QCOMPARE(QFontInfo(t.w->txtAnswer->font()).family(), QStringLiteral("Liberation Mono"));
@@ -104,12 +103,12 @@ void TestFrmDivide::toolOrder_data()
     QTest::addColumn<int>("spaceCount");
     QTest::addColumn<QStringList>("tabOrder");   // from the first focus on
     QTest::addColumn<QString>("defaultButton");
-    QTest::newRow("2: multiply first")
-        << 2 << QStringList{"txtSpaces1", "txtFeet1", "txtFeet", "txtSpaces", "cmdExecute", "cmdClear", "txtAnswer"}
-        << "cmdExecute1";
-    QTest::newRow("3: divide first")
-        << 3 << QStringList{"txtFeet", "txtSpaces", "txtSpaces1", "txtFeet1", "cmdExecute", "cmdClear", "txtAnswer"}
-        << "cmdExecute";
+    QTest::newRow("2: multiply first") << 2 << QStringList{"txtSpaces1", "txtFeet1", "txtFeet",  "txtSpaces",
+                                                           "cmdExecute", "cmdClear", "txtAnswer"}
+                                       << "cmdExecute1";
+    QTest::newRow("3: divide first") << 3 << QStringList{"txtFeet",    "txtSpaces", "txtSpaces1", "txtFeet1",
+                                                         "cmdExecute", "cmdClear",  "txtAnswer"}
+                                     << "cmdExecute";
     QTest::newRow("any other count: the design order, no default")
         << 7 << QStringList{"txtFeet", "txtSpaces", "txtSpaces1", "txtFeet1", "cmdExecute", "cmdClear", "txtAnswer"}
         << "";
@@ -172,21 +171,30 @@ void TestFrmDivide::runs_data()
     QTest::addColumn<QString>("feet");
     QTest::addColumn<QString>("spaces");
     QTest::addColumn<QStringList>("boxes");   // the tool's boxes in their order afterwards
-    QTest::newRow("10 feet / 3") << false << "1000" << "3" << QStringList{" 10'- 0", " 3", " 3-SPACES @ 3'- 4 = 10'- 0"};
+    QTest::newRow("10 feet / 3") << false << "1000"
+                                 << "3" << QStringList{" 10'- 0", " 3", " 3-SPACES @ 3'- 4 = 10'- 0"};
     QTest::newRow("10 feet / 7: left-over")
-        << false << "1000" << "7" << QStringList{" 10'- 0", " 7", " 7-SPACES @ 1'- 5 1/8  (+ 1/8\")  = 10'- 0"};
+        << false << "1000"
+        << "7" << QStringList{" 10'- 0", " 7", " 7-SPACES @ 1'- 5 1/8  (+ 1/8\")  = 10'- 0"};
     QTest::newRow("1 foot / 13: spaces run over")
-        << false << "100" << "13" << QStringList{" 1'- 0", " 13", " 13-SPACES @ 15/16\"  (- 3/16\")  = 1'- 0"};
-    QTest::newRow("2.5 spaces are 2") << false << "1000" << "2.5" << QStringList{" 10'- 0", " 2", " 2-SPACES @ 5'- 0 = 10'- 0"};
-    QTest::newRow("3.5 spaces are 4")
-        << false << "1000" << "3.5" << QStringList{" 10'- 0", " 4", " 4-SPACES @ 2'- 6 = 10'- 0"};
-    QTest::newRow("negative count") << false << "1000" << "-3" << QStringList{" 10'- 0", "-3", "-3-SPACES @- 3'- 4 = 10'- 0"};
-    QTest::newRow("carried entry") << false << "815" << "1" << QStringList{" 9'- 3", " 1", " 1-SPACES @ 9'- 3 = 9'- 3"};
-    QTest::newRow("zero dimension") << false << "0" << "3" << QStringList{"\"", " 3", " 3-SPACES @\" =\""};
-    QTest::newRow("3 x 807.05") << true << "807.05" << "3"
-                                << QStringList{" 3", " 8'- 7 5/16", " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16"};
-    QTest::newRow("2.5 x 10 feet") << true << "1000" << "2.5" << QStringList{" 2", " 10'- 0", " 2-SPACES @ 10'- 0 = 20'- 0"};
-    QTest::newRow("-3 x 10 feet") << true << "1000" << "-3" << QStringList{"-3", " 10'- 0", "-3-SPACES @ 10'- 0 =- 30'- 0"};
+        << false << "100"
+        << "13" << QStringList{" 1'- 0", " 13", " 13-SPACES @ 15/16\"  (- 3/16\")  = 1'- 0"};
+    QTest::newRow("2.5 spaces are 2") << false << "1000"
+                                      << "2.5" << QStringList{" 10'- 0", " 2", " 2-SPACES @ 5'- 0 = 10'- 0"};
+    QTest::newRow("3.5 spaces are 4") << false << "1000"
+                                      << "3.5" << QStringList{" 10'- 0", " 4", " 4-SPACES @ 2'- 6 = 10'- 0"};
+    QTest::newRow("negative count") << false << "1000"
+                                    << "-3" << QStringList{" 10'- 0", "-3", "-3-SPACES @- 3'- 4 = 10'- 0"};
+    QTest::newRow("carried entry") << false << "815"
+                                   << "1" << QStringList{" 9'- 3", " 1", " 1-SPACES @ 9'- 3 = 9'- 3"};
+    QTest::newRow("zero dimension") << false << "0"
+                                    << "3" << QStringList{"\"", " 3", " 3-SPACES @\" =\""};
+    QTest::newRow("3 x 807.05") << true << "807.05"
+                                << "3" << QStringList{" 3", " 8'- 7 5/16", " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16"};
+    QTest::newRow("2.5 x 10 feet") << true << "1000"
+                                   << "2.5" << QStringList{" 2", " 10'- 0", " 2-SPACES @ 10'- 0 = 20'- 0"};
+    QTest::newRow("-3 x 10 feet") << true << "1000"
+                                  << "-3" << QStringList{"-3", " 10'- 0", "-3-SPACES @ 10'- 0 =- 30'- 0"};
 }
 
 void TestFrmDivide::runs()
@@ -218,25 +226,42 @@ void TestFrmDivide::messages_data()
 
     const QString feetPrompt = QStringLiteral("Invalid input for FEET and INCHES");
     const QString spacesPrompt = QStringLiteral("Invalid input for NO. SPACES");
-    QTest::newRow("divide: FEET empty") << false << "" << "3" << feetPrompt << 3;
-    QTest::newRow("divide: FEET letters") << false << "ten" << "3" << feetPrompt << 3;
-    QTest::newRow("divide: FEET past 32767 feet") << false << "3276800" << "3" << feetPrompt << 3;
-    QTest::newRow("divide: NO. SPACES empty") << false << "1000" << "" << spacesPrompt << 3;
-    QTest::newRow("divide: both faulty names FEET") << false << "" << "" << feetPrompt << 3;
+    QTest::newRow("divide: FEET empty") << false << ""
+                                        << "3" << feetPrompt << 3;
+    QTest::newRow("divide: FEET letters") << false << "ten"
+                                          << "3" << feetPrompt << 3;
+    QTest::newRow("divide: FEET past 32767 feet") << false << "3276800"
+                                                  << "3" << feetPrompt << 3;
+    QTest::newRow("divide: NO. SPACES empty") << false << "1000"
+                                              << "" << spacesPrompt << 3;
+    QTest::newRow("divide: both faulty names FEET") << false << ""
+                                                    << "" << feetPrompt << 3;
     // A count of 0 is read, as any count is, and refused only where it would divide; it never
     // becomes SpaceCount.
-    QTest::newRow("divide: 0 spaces") << false << "1000" << "0" << spacesPrompt << 3;
-    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000" << "0.4" << spacesPrompt << 3;
-    QTest::newRow("divide: 0 spaces, FEET empty names FEET") << false << "" << "0" << feetPrompt << 3;
-    QTest::newRow("divide: 40000 spaces") << false << "1000" << "40000" << spacesPrompt << 3;
-    QTest::newRow("multiply: NO. SPACES empty") << true << "1000" << "" << spacesPrompt << 3;
-    QTest::newRow("multiply: both faulty names NO. SPACES") << true << "" << "" << spacesPrompt << 3;
-    QTest::newRow("multiply: FEET faulty, the count is kept") << true << "" << "5" << feetPrompt << 5;
-    QTest::newRow("multiply: 0 spaces") << true << "1000" << "0" << spacesPrompt << 3;
-    QTest::newRow("multiply: -0.5 spaces round to 0") << true << "1000" << "-0.5" << spacesPrompt << 3;
-    QTest::newRow("multiply: 0 spaces, FEET empty names FEET") << true << "" << "0" << feetPrompt << 3;
-    QTest::newRow("multiply: -40000 spaces") << true << "1000" << "-40000" << spacesPrompt << 3;
-    QTest::newRow("multiply: FEET beyond single precision") << true << "1e39" << "2" << feetPrompt << 2;
+    QTest::newRow("divide: 0 spaces") << false << "1000"
+                                      << "0" << spacesPrompt << 3;
+    QTest::newRow("divide: 0.4 spaces round to 0") << false << "1000"
+                                                   << "0.4" << spacesPrompt << 3;
+    QTest::newRow("divide: 0 spaces, FEET empty names FEET") << false << ""
+                                                             << "0" << feetPrompt << 3;
+    QTest::newRow("divide: 40000 spaces") << false << "1000"
+                                          << "40000" << spacesPrompt << 3;
+    QTest::newRow("multiply: NO. SPACES empty") << true << "1000"
+                                                << "" << spacesPrompt << 3;
+    QTest::newRow("multiply: both faulty names NO. SPACES") << true << ""
+                                                            << "" << spacesPrompt << 3;
+    QTest::newRow("multiply: FEET faulty, the count is kept") << true << ""
+                                                              << "5" << feetPrompt << 5;
+    QTest::newRow("multiply: 0 spaces") << true << "1000"
+                                        << "0" << spacesPrompt << 3;
+    QTest::newRow("multiply: -0.5 spaces round to 0") << true << "1000"
+                                                      << "-0.5" << spacesPrompt << 3;
+    QTest::newRow("multiply: 0 spaces, FEET empty names FEET") << true << ""
+                                                               << "0" << feetPrompt << 3;
+    QTest::newRow("multiply: -40000 spaces") << true << "1000"
+                                             << "-40000" << spacesPrompt << 3;
+    QTest::newRow("multiply: FEET beyond single precision") << true << "1e39"
+                                                            << "2" << feetPrompt << 2;
 }
 
 void TestFrmDivide::messages()
@@ -366,8 +391,10 @@ void TestFrmDivide::openedFromTheMainMenu_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("firstFocus");
     QTest::addColumn<QString>("defaultButton");
-    QTest::newRow("NO. SPACES x FEET AND INCHES") << 11 << "txtSpaces1" << "cmdExecute1";
-    QTest::newRow("FEET AND INCHES / NO. SPACES") << 12 << "txtFeet" << "cmdExecute";
+    QTest::newRow("NO. SPACES x FEET AND INCHES") << 11 << "txtSpaces1"
+                                                  << "cmdExecute1";
+    QTest::newRow("FEET AND INCHES / NO. SPACES") << 12 << "txtFeet"
+                                                  << "cmdExecute";
 }
 
 void TestFrmDivide::openedFromTheMainMenu()

@@ -71,7 +71,9 @@ Label labelOf(const QXmlStreamAttributes &a, const QString &text)
     const double x = a.value(QLatin1String("x")).toDouble(), y = a.value(QLatin1String("y")).toDouble();
     const QString anchor = a.value(QLatin1String("text-anchor")).toString();
     const double advance = metrics.horizontalAdvance(text);
-    const double left = anchor == QLatin1String("middle") ? x - advance / 2 : anchor == QLatin1String("end") ? x - advance : x;
+    const double left = anchor == QLatin1String("middle") ? x - advance / 2
+                        : anchor == QLatin1String("end")  ? x - advance
+                                                          : x;
     QTransform turn;
     const QString transform = a.value(QLatin1String("transform")).toString();
     if (transform.startsWith(QLatin1String("rotate("))) {
@@ -82,7 +84,7 @@ Label labelOf(const QXmlStreamAttributes &a, const QString &text)
     return {text, turn.map(QPolygonF(QRectF(left + ink.left(), y + ink.top(), ink.width(), ink.height())))};
 }
 
-}  // namespace
+}   // namespace
 
 class TestBracingDrawings : public QObject {
     Q_OBJECT
@@ -94,8 +96,8 @@ private slots:
 void TestBracingDrawings::labelsClearOfLines_data()
 {
     QTest::addColumn<QString>("resource");
-    for (const char *name : {"vertical_detail1", "diagonal_detail1", "diagonal_detail2", "diagonal_detail3", "skew_detail1",
-                             "skew_detail2"})
+    for (const char *name : {"vertical_detail1", "diagonal_detail1", "diagonal_detail2", "diagonal_detail3",
+                             "skew_detail1", "skew_detail2"})
         QTest::newRow(name) << QStringLiteral(":/drawings/%1.svg").arg(QLatin1String(name));
 }
 
@@ -112,7 +114,8 @@ void TestBracingDrawings::labelsClearOfLines()
         const QXmlStreamAttributes a = svg.attributes();
         const QString element = svg.name().toString();
         const double half = a.value(QLatin1String("stroke-width")).toDouble() / 2;
-        const bool stroked = a.hasAttribute(QLatin1String("stroke")) && a.value(QLatin1String("stroke")) != QLatin1String("none");
+        const bool stroked =
+            a.hasAttribute(QLatin1String("stroke")) && a.value(QLatin1String("stroke")) != QLatin1String("none");
         if (element == QLatin1String("text")) {
             labels << labelOf(a, svg.readElementText());
         } else if (stroked && element == QLatin1String("line")) {

@@ -62,7 +62,7 @@ SkewInput plate(float flange, float web1, float web2, float thickness, float k1)
     return SkewInput{typed(flange) / 2, typed(web1) / 2, typed(web2) / 2, typed(thickness), typed(k1)};
 }
 
-}  // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(DiagonalInput)
 
@@ -96,8 +96,8 @@ void TestBracingMath::verticalWorkedExample_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("text");
-    const char *texts[] = {" 1'- 6 1/16", " 1'- 9 5/8", " 1'- 3 5/8",  " 1'- 4 1/4",   " 8 1/4\"",
-                           " 1'- 8 1/16", " 1'- 11 1/4", " 1'- 5 1/4", " 1'- 5 7/16", " 9 7/16\"",
+    const char *texts[] = {" 1'- 6 1/16", " 1'- 9 5/8",   " 1'- 3 5/8",  " 1'- 4 1/4",  " 8 1/4\"",
+                           " 1'- 8 1/16", " 1'- 11 1/4",  " 1'- 5 1/4",  " 1'- 5 7/16", " 9 7/16\"",
                            " 16'- 9 7/8", " 8'- 5 15/16", " 8'- 3 15/16"};
     for (int n = 1; n <= 13; ++n) QTest::addRow("dimension %d", n) << n << QString::fromLatin1(texts[n - 1]);
 }
@@ -145,9 +145,10 @@ void TestBracingMath::verticalIncomplete()
 {
     VerticalBraceInput in = workedBrace();
     QVERIFY(VerticalInputComplete(in));
-    float VerticalBraceInput::*fields[] = {&VerticalBraceInput::Rise, &VerticalBraceInput::Base, &VerticalBraceInput::A,
-                                           &VerticalBraceInput::B,    &VerticalBraceInput::C,    &VerticalBraceInput::D,
-                                           &VerticalBraceInput::E,    &VerticalBraceInput::F,    &VerticalBraceInput::G};
+    float VerticalBraceInput::*fields[] = {
+        &VerticalBraceInput::Rise, &VerticalBraceInput::Base, &VerticalBraceInput::A,
+        &VerticalBraceInput::B,    &VerticalBraceInput::C,    &VerticalBraceInput::D,
+        &VerticalBraceInput::E,    &VerticalBraceInput::F,    &VerticalBraceInput::G};
     for (auto field : fields) {
         VerticalBraceInput missing = in;
         missing.*field = 0;
@@ -215,41 +216,44 @@ void TestBracingMath::diagonal_data()
 {
     QTest::addColumn<int>("detail");
     QTest::addColumn<DiagonalInput>("in");
-    QTest::addColumn<QStringList>("angles");   // R1 to R3: degrees, then bevel
-    QTest::addColumn<QStringList>("lengths");  // 1 to 9
-    QTest::addColumn<QString>("one");          // length 1 in decimal feet, as computed
+    QTest::addColumn<QStringList>("angles");    // R1 to R3: degrees, then bevel
+    QTest::addColumn<QStringList>("lengths");   // 1 to 9
+    QTest::addColumn<QString>("one");           // length 1 in decimal feet, as computed
 
     QTest::newRow("detail 1") << 1 << bay(1000, 1200, 300)
-                              << QStringList{" 39.80557", " 10\" to 12\"", " 33.69007", " 8\" to 12\"", " 73.49564",
-                                             " * 3 9/16\" to 12\""}
-                              << QStringList{" 15'- 7 7/16", " 8'- 8 1/8",  " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8",
-                                             " 10'- 0 3/16", " 4'- 5 5/16", " 6'- 8",       " 5'- 4"}
+                              << QStringList{" 39.80557",    " 10\" to 12\"", " 33.69007",
+                                             " 8\" to 12\"", " 73.49564",     " * 3 9/16\" to 12\""}
+                              << QStringList{" 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16",
+                                             " 18'- 0 5/16", " 8'- 0 1/8", " 10'- 0 3/16",
+                                             " 4'- 5 5/16",  " 6'- 8",     " 5'- 4"}
                               << " 15.6205";
     QTest::newRow("detail 2") << 2 << bay(1000, 1200, 300, 1600)
-                              << QStringList{" 37.56859", " 9 1/4\" to 12\"", " 33.69007", " 8\" to 12\"", " 71.25866",
-                                             " * 4 1/16\" to 12\""}
-                              << QStringList{" 16'- 4 13/16", " 9'- 4 7/16",  " 7'- 0 3/8",  " 18'- 0 5/16", " 7'- 8 11/16",
-                                             " 10'- 3 5/8",   " 4'- 3 7/16", " 6'- 5 1/8", " 5'- 6 7/8"}
+                              << QStringList{" 37.56859",    " 9 1/4\" to 12\"", " 33.69007",
+                                             " 8\" to 12\"", " 71.25866",        " * 4 1/16\" to 12\""}
+                              << QStringList{" 16'- 4 13/16", " 9'- 4 7/16",  " 7'- 0 3/8",
+                                             " 18'- 0 5/16",  " 7'- 8 11/16", " 10'- 3 5/8",
+                                             " 4'- 3 7/16",   " 6'- 5 1/8",   " 5'- 6 7/8"}
                               << " 16.40122";
     QTest::newRow("detail 3") << 3 << bay(1000, 1200, 300, 1600, 800)
-                              << QStringList{" 37.56859", " 9 1/4\" to 12\"", " 28.07249", " 6 3/8\" to 12\"", " 65.64108",
-                                             " * 5 7/16\" to 12\""}
-                              << QStringList{" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8",  " 17'- 0", " 8'- 0 3/8",
-                                             " 8'- 11 5/8",   " 3'- 9 3/8",  " 7'- 1 1/16", " 4'- 10 15/16"}
+                              << QStringList{" 37.56859",        " 9 1/4\" to 12\"", " 28.07249",
+                                             " 6 3/8\" to 12\"", " 65.64108",        " * 5 7/16\" to 12\""}
+                              << QStringList{" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8",
+                                             " 17'- 0",       " 8'- 0 3/8",   " 8'- 11 5/8",
+                                             " 3'- 9 3/8",    " 7'- 1 1/16",  " 4'- 10 15/16"}
                               << " 16.40122";
     // D equal to C stands brace 1 upright, with X straight below P3: 9 is 0.
-    QTest::newRow("detail 2, D equal to C") << 2 << bay(1000, 1200, 300, 300)
-                                            << QStringList{" 90", " *\" to 12\"", " 33.69007", " 8\" to 12\"",
-                                                           " 123.6901", " * 8\" to 12\""}
-                                            << QStringList{" 10'- 0",     " 2'- 0",    " 8'- 0",  " 18'- 0 5/16",
-                                                           " 14'- 5 1/16", " 3'- 7 1/4", " 8'- 0", " 12'- 0", "\""}
-                                            << " 10";
-    QTest::newRow("detail 3, D equal to C") << 3 << bay(1000, 1200, 300, 300, 800)
-                                            << QStringList{" 90", " *\" to 12\"", " 28.07249", " 6 3/8\" to 12\"",
-                                                           " 118.0725", " * 6 3/8\" to 12\""}
-                                            << QStringList{" 10'- 0",     " 3'- 7 3/16",  " 6'- 4 13/16", " 17'- 0",
-                                                           " 13'- 7 3/16", " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0", "\""}
-                                            << " 10";
+    QTest::newRow("detail 2, D equal to C")
+        << 2 << bay(1000, 1200, 300, 300)
+        << QStringList{" 90", " *\" to 12\"", " 33.69007", " 8\" to 12\"", " 123.6901", " * 8\" to 12\""}
+        << QStringList{" 10'- 0", " 2'- 0",  " 8'- 0", " 18'- 0 5/16", " 14'- 5 1/16", " 3'- 7 1/4",
+                       " 8'- 0",  " 12'- 0", "\""}
+        << " 10";
+    QTest::newRow("detail 3, D equal to C")
+        << 3 << bay(1000, 1200, 300, 300, 800)
+        << QStringList{" 90", " *\" to 12\"", " 28.07249", " 6 3/8\" to 12\"", " 118.0725", " * 6 3/8\" to 12\""}
+        << QStringList{" 10'- 0",      " 3'- 7 3/16",  " 6'- 4 13/16", " 17'- 0", " 13'- 7 3/16",
+                       " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0",      "\""}
+        << " 10";
 }
 
 void TestBracingMath::diagonal()
@@ -274,29 +278,35 @@ void TestBracingMath::diagonalRefused_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
     const QString noCross = QStringLiteral("The braces do not cross !");
-    QTest::newRow("1: B of 0") << 1 << bay(1000, 0, 300) << "B cannot be 0 !" << " INVALID INPUT FOR B";
-    QTest::newRow("1: B + C of 0") << 1 << bay(1000, 1200, -1200) << "B + C cannot be 0 !" << " INVALID INPUT FOR B + C";
-    QTest::newRow("1: A of 0, a flat bay") << 1 << bay(0, 1200, 300) << "A cannot be 0 !" << " INVALID INPUT FOR A";
-    QTest::newRow("1: 2B + C of 0, parallel braces") << 1 << bay(1000, 1200, -2400) << noCross << " BRACES DO NOT CROSS";
-    QTest::newRow("2: D equal to C and A of 0, a brace 1 of no length") << 2 << bay(0, 1200, 300, 300)
-                                                                        << "A cannot be 0 !" << " INVALID INPUT FOR A";
+    QTest::newRow("1: B of 0") << 1 << bay(1000, 0, 300) << "B cannot be 0 !"
+                               << " INVALID INPUT FOR B";
+    QTest::newRow("1: B + C of 0") << 1 << bay(1000, 1200, -1200) << "B + C cannot be 0 !"
+                                   << " INVALID INPUT FOR B + C";
+    QTest::newRow("1: A of 0, a flat bay") << 1 << bay(0, 1200, 300) << "A cannot be 0 !"
+                                           << " INVALID INPUT FOR A";
+    QTest::newRow("1: 2B + C of 0, parallel braces")
+        << 1 << bay(1000, 1200, -2400) << noCross << " BRACES DO NOT CROSS";
+    QTest::newRow("2: D equal to C and A of 0, a brace 1 of no length")
+        << 2 << bay(0, 1200, 300, 300) << "A cannot be 0 !"
+        << " INVALID INPUT FOR A";
     QTest::newRow("2: B + C of 0") << 2 << bay(1000, 1200, -1200, 1600) << "B + C cannot be 0 !"
                                    << " INVALID INPUT FOR B + C";
-    QTest::newRow("2: B + D of 0, parallel braces") << 2 << bay(1000, 1200, 300, -1200) << noCross
-                                                    << " BRACES DO NOT CROSS";
-    QTest::newRow("3: D equal to C and A of 0, a brace 1 of no length") << 3 << bay(0, 1200, 300, 300, 800)
-                                                                        << "A cannot be 0 !" << " INVALID INPUT FOR A";
+    QTest::newRow("2: B + D of 0, parallel braces")
+        << 2 << bay(1000, 1200, 300, -1200) << noCross << " BRACES DO NOT CROSS";
+    QTest::newRow("3: D equal to C and A of 0, a brace 1 of no length")
+        << 3 << bay(0, 1200, 300, 300, 800) << "A cannot be 0 !"
+        << " INVALID INPUT FOR A";
     QTest::newRow("3: B + C of 0") << 3 << bay(1000, 1200, -1200, 1600, 800) << "B + C cannot be 0 !"
                                    << " INVALID INPUT FOR B + C";
     // (N + B) E + (C + B) A = 0: N + B = 1 ft, E = 15 ft against C + B = -1.5 ft, A = 10 ft.
-    QTest::newRow("3: Q of 0, parallel braces") << 3 << bay(1000, 1200, -1306, -1206, 1500) << noCross
-                                                << " BRACES DO NOT CROSS";
+    QTest::newRow("3: Q of 0, parallel braces")
+        << 3 << bay(1000, 1200, -1306, -1206, 1500) << noCross << " BRACES DO NOT CROSS";
     // The lines of the braces meet, but beyond an end of a brace.
-    QTest::newRow("1: 2B + C of 6 feet, X above the top line") << 1 << bay(1000, 1200, -1800) << noCross
-                                                               << " BRACES DO NOT CROSS";
+    QTest::newRow("1: 2B + C of 6 feet, X above the top line")
+        << 1 << bay(1000, 1200, -1800) << noCross << " BRACES DO NOT CROSS";
     QTest::newRow("2: B + D of 6 feet") << 2 << bay(1000, 1200, 300, -600) << noCross << " BRACES DO NOT CROSS";
-    QTest::newRow("3: E of -15 feet, X four braces short of P3") << 3 << bay(1000, 1200, 300, 1600, -1500) << noCross
-                                                                 << " BRACES DO NOT CROSS";
+    QTest::newRow("3: E of -15 feet, X four braces short of P3")
+        << 3 << bay(1000, 1200, 300, 1600, -1500) << noCross << " BRACES DO NOT CROSS";
     // P4 1 foot below the top line and left of P3: the lines meet past P4, though within brace 1.
     QTest::newRow("3: X beyond P4 only") << 3 << bay(1000, 1200, -600, 1600, 100) << noCross << " BRACES DO NOT CROSS";
 }
@@ -308,7 +318,8 @@ void TestBracingMath::diagonalTooLarge()
     QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(1, DiagonalInput{3e9f, 1, 0}));
     QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(2, DiagonalInput{1, 2147483648.f, 0, 2147483648.f}));
     // Just under it the brace is dimensioned.
-    QCOMPARE(feetInches(SolveDiagonalBracing(1, DiagonalInput{1e9f, 1, 0}).Length[1]), QStringLiteral(" 1000000000'- 0"));
+    QCOMPARE(feetInches(SolveDiagonalBracing(1, DiagonalInput{1e9f, 1, 0}).Length[1]),
+             QStringLiteral(" 1000000000'- 0"));
 }
 
 void TestBracingMath::diagonalRefused()

@@ -7,7 +7,8 @@
 namespace {
 
 const QStringList Inputs = {"txtA", "txtB", "txtC", "txtD", "txtE"};
-const QStringList Results = {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "txt9", "txtR1", "txtR2", "txtR3"};
+const QStringList Results = {"txt1", "txt2", "txt3", "txt4",  "txt5",  "txt6",
+                             "txt7", "txt8", "txt9", "txtR1", "txtR2", "txtR3"};
 
 QStringList heading(int detail)
 {
@@ -40,7 +41,7 @@ struct Window : BracingWindow<frmDiagonal> {
 const QStringList TypedABCDE = {"1000", "1200", "300", "1600", "800"};
 const QStringList ReadABC = {dim(" A", " 10'- 0", " 10"), dim(" B", " 12'- 0", " 12"), dim(" C", " 3'- 0", " 3")};
 
-}  // namespace
+}   // namespace
 
 class TestDiagonal : public QObject {
     Q_OBJECT
@@ -71,8 +72,9 @@ void TestDiagonal::design()
     QCOMPARE(menuItems(t.w, "mnuFile"), (QStringList{"mnuFilePrintText=&PRINT TEXT", "-",
                                                      "mnuFilePrintScreen=&PRINT SCREEN", "-", "mnuFileExit=E&XIT"}));
     QCOMPARE(menuItems(t.w, "mnuHelp"), (QStringList{"mnuHelpDataEntry=&DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"}));
-    QCOMPARE(menuItems(t.w, "mnuDrawings"), (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2",
-                                                         "-", "mnuDrawingsDetail3=DETAIL 3"}));
+    QCOMPARE(menuItems(t.w, "mnuDrawings"),
+             (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2", "-",
+                          "mnuDrawingsDetail3=DETAIL 3"}));
     QCOMPARE(t.w->List1->objectName(), QStringLiteral("List1"));
     QCOMPARE(t.w->List1->count(), 3);
     QVERIFY(t.w->List1->selectedItems().isEmpty());
@@ -94,7 +96,8 @@ void TestDiagonal::design()
     QCOMPARE(t.w->defaultButton(), button(t.w, "cmdExecute"));
     QCOMPARE(QApplication::focusWidget(), box(t.w, "txtA"));
 
-    QCOMPARE(tabOrder(box(t.w, "txtA"), 21), Inputs + QStringList({"cmdExecute", "cmdClear", "cmdMenu", "List1"}) + Results);
+    QCOMPARE(tabOrder(box(t.w, "txtA"), 21),
+             Inputs + QStringList({"cmdExecute", "cmdClear", "cmdMenu", "List1"}) + Results);
 }
 
 void TestDiagonal::details_data()
@@ -108,65 +111,169 @@ void TestDiagonal::details_data()
     const QString r2a = dim("R2", " 8\" to 12\"", " 33.69007"), r2c = dim("R2", " 6 3/8\" to 12\"", " 28.07249");
     QTest::newRow("detail 1: the hidden D receives B + C")
         << 1 << QStringList{"1000", "1200", "300", "", "1000"}
-        << QStringList{" 10'- 0",     " 12'- 0",     " 3'- 0",      " 15'- 0",      "1000",
-                       " 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8",
-                       " 10'- 0 3/16", " 4'- 5 5/16", " 6'- 8",     " 5'- 4",       r1a.mid(4),
-                       r2a.mid(4),     dim("R3", " * 3 9/16\" to 12\"", " 73.49564").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 15'- 0", " 15"), r1a, r2a, dim("R3", " * 3 9/16\" to 12\"", " 73.49564"),
-                                 dim(" 1", " 15'- 7 7/16", " 15.6205"), dim(" 2", " 8'- 8 1/8", " 8.677662"),
-                                 dim(" 3", " 6'- 11 5/16", " 6.94213"), dim(" 4", " 18'- 0 5/16", " 18.02776"),
-                                 dim(" 5", " 8'- 0 1/8", " 8.011574"), dim(" 6", " 10'- 0 3/16", " 10.01447"),
-                                 dim(" 7", " 4'- 5 5/16", " 4.444445"), dim(" 8", " 6'- 8", " 6.666667"),
+        << QStringList{" 10'- 0",
+                       " 12'- 0",
+                       " 3'- 0",
+                       " 15'- 0",
+                       "1000",
+                       " 15'- 7 7/16",
+                       " 8'- 8 1/8",
+                       " 6'- 11 5/16",
+                       " 18'- 0 5/16",
+                       " 8'- 0 1/8",
+                       " 10'- 0 3/16",
+                       " 4'- 5 5/16",
+                       " 6'- 8",
+                       " 5'- 4",
+                       r1a.mid(4),
+                       r2a.mid(4),
+                       dim("R3", " * 3 9/16\" to 12\"", " 73.49564").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 15'- 0", " 15"),
+                                 r1a,
+                                 r2a,
+                                 dim("R3", " * 3 9/16\" to 12\"", " 73.49564"),
+                                 dim(" 1", " 15'- 7 7/16", " 15.6205"),
+                                 dim(" 2", " 8'- 8 1/8", " 8.677662"),
+                                 dim(" 3", " 6'- 11 5/16", " 6.94213"),
+                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
+                                 dim(" 5", " 8'- 0 1/8", " 8.011574"),
+                                 dim(" 6", " 10'- 0 3/16", " 10.01447"),
+                                 dim(" 7", " 4'- 5 5/16", " 4.444445"),
+                                 dim(" 8", " 6'- 8", " 6.666667"),
                                  dim(" 9", " 5'- 4", " 5.333333")};
     QTest::newRow("detail 2: E hidden, not read")
         << 2 << QStringList{"1000", "1200", "300", "1600", "800"}
-        << QStringList{" 10'- 0",      " 12'- 0",     " 3'- 0",     " 16'- 0",      "800",
-                       " 16'- 4 13/16", " 9'- 4 7/16", " 7'- 0 3/8", " 18'- 0 5/16", " 7'- 8 11/16",
-                       " 10'- 3 5/8",   " 4'- 3 7/16", " 6'- 5 1/8", " 5'- 6 7/8",   r1b.mid(4),
-                       r2a.mid(4),      dim("R3", " * 4 1/16\" to 12\"", " 71.25866").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), r1b, r2a, dim("R3", " * 4 1/16\" to 12\"", " 71.25866"),
-                                 dim(" 1", " 16'- 4 13/16", " 16.40122"), dim(" 2", " 9'- 4 7/16", " 9.372024"),
-                                 dim(" 3", " 7'- 0 3/8", " 7.029017"), dim(" 4", " 18'- 0 5/16", " 18.02776"),
-                                 dim(" 5", " 7'- 8 11/16", " 7.725446"), dim(" 6", " 10'- 3 5/8", " 10.30059"),
-                                 dim(" 7", " 4'- 3 7/16", " 4.285714"), dim(" 8", " 6'- 5 1/8", " 6.428571"),
+        << QStringList{" 10'- 0",
+                       " 12'- 0",
+                       " 3'- 0",
+                       " 16'- 0",
+                       "800",
+                       " 16'- 4 13/16",
+                       " 9'- 4 7/16",
+                       " 7'- 0 3/8",
+                       " 18'- 0 5/16",
+                       " 7'- 8 11/16",
+                       " 10'- 3 5/8",
+                       " 4'- 3 7/16",
+                       " 6'- 5 1/8",
+                       " 5'- 6 7/8",
+                       r1b.mid(4),
+                       r2a.mid(4),
+                       dim("R3", " * 4 1/16\" to 12\"", " 71.25866").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"),
+                                 r1b,
+                                 r2a,
+                                 dim("R3", " * 4 1/16\" to 12\"", " 71.25866"),
+                                 dim(" 1", " 16'- 4 13/16", " 16.40122"),
+                                 dim(" 2", " 9'- 4 7/16", " 9.372024"),
+                                 dim(" 3", " 7'- 0 3/8", " 7.029017"),
+                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
+                                 dim(" 5", " 7'- 8 11/16", " 7.725446"),
+                                 dim(" 6", " 10'- 3 5/8", " 10.30059"),
+                                 dim(" 7", " 4'- 3 7/16", " 4.285714"),
+                                 dim(" 8", " 6'- 5 1/8", " 6.428571"),
                                  dim(" 9", " 5'- 6 7/8", " 5.571429")};
-    QTest::newRow("detail 3")
-        << 3 << TypedABCDE
-        << QStringList{" 10'- 0",      " 12'- 0",      " 3'- 0",     " 16'- 0",    " 8'- 0",
-                       " 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8", " 17'- 0",    " 8'- 0 3/8",
-                       " 8'- 11 5/8",   " 3'- 9 3/8",   " 7'- 1 1/16", " 4'- 10 15/16", r1b.mid(4),
-                       r2c.mid(4),      dim("R3", " * 5 7/16\" to 12\"", " 65.64108").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), dim(" E", " 8'- 0", " 8"), r1b, r2c,
-                                 dim("R3", " * 5 7/16\" to 12\"", " 65.64108"), dim(" 1", " 16'- 4 13/16", " 16.40122"),
-                                 dim(" 2", " 10'- 2 7/16", " 10.20222"), dim(" 3", " 6'- 2 3/8", " 6.198819"),
-                                 dim(" 4", " 17'- 0", " 17"), dim(" 5", " 8'- 0 3/8", " 8.031496"),
-                                 dim(" 6", " 8'- 11 5/8", " 8.968504"), dim(" 7", " 3'- 9 3/8", " 3.779528"),
-                                 dim(" 8", " 7'- 1 1/16", " 7.086614"), dim(" 9", " 4'- 10 15/16", " 4.913386")};
+    QTest::newRow("detail 3") << 3 << TypedABCDE
+                              << QStringList{" 10'- 0",
+                                             " 12'- 0",
+                                             " 3'- 0",
+                                             " 16'- 0",
+                                             " 8'- 0",
+                                             " 16'- 4 13/16",
+                                             " 10'- 2 7/16",
+                                             " 6'- 2 3/8",
+                                             " 17'- 0",
+                                             " 8'- 0 3/8",
+                                             " 8'- 11 5/8",
+                                             " 3'- 9 3/8",
+                                             " 7'- 1 1/16",
+                                             " 4'- 10 15/16",
+                                             r1b.mid(4),
+                                             r2c.mid(4),
+                                             dim("R3", " * 5 7/16\" to 12\"", " 65.64108").mid(4)}
+                              << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"),
+                                                       dim(" E", " 8'- 0", " 8"),
+                                                       r1b,
+                                                       r2c,
+                                                       dim("R3", " * 5 7/16\" to 12\"", " 65.64108"),
+                                                       dim(" 1", " 16'- 4 13/16", " 16.40122"),
+                                                       dim(" 2", " 10'- 2 7/16", " 10.20222"),
+                                                       dim(" 3", " 6'- 2 3/8", " 6.198819"),
+                                                       dim(" 4", " 17'- 0", " 17"),
+                                                       dim(" 5", " 8'- 0 3/8", " 8.031496"),
+                                                       dim(" 6", " 8'- 11 5/8", " 8.968504"),
+                                                       dim(" 7", " 3'- 9 3/8", " 3.779528"),
+                                                       dim(" 8", " 7'- 1 1/16", " 7.086614"),
+                                                       dim(" 9", " 4'- 10 15/16", " 4.913386")};
 
     // D equal to C: brace 1 stands upright from P1, a real bay with its crossing straight below P3.
     const QString upright = dim("R1", " *\" to 12\"", " 90");
     const QStringList typedUpright = {"1000", "1200", "300", "300", "800"};
     QTest::newRow("detail 2, D equal to C: brace 1 upright")
         << 2 << typedUpright
-        << QStringList{" 10'- 0",  " 12'- 0",  " 3'- 0",      " 3'- 0",      "800",    " 10'- 0", " 2'- 0",
-                       " 8'- 0",   " 18'- 0 5/16", " 14'- 5 1/16", " 3'- 7 1/4", " 8'- 0", " 12'- 0", "\"",
-                       upright.mid(4), r2a.mid(4), dim("R3", " * 8\" to 12\"", " 123.6901").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"), upright, r2a, dim("R3", " * 8\" to 12\"", " 123.6901"),
-                                 dim(" 1", " 10'- 0", " 10"), dim(" 2", " 2'- 0", " 2"), dim(" 3", " 8'- 0", " 8"),
-                                 dim(" 4", " 18'- 0 5/16", " 18.02776"), dim(" 5", " 14'- 5 1/16", " 14.42083"),
-                                 dim(" 6", " 3'- 7 1/4", " 3.605208"), dim(" 7", " 8'- 0", " 8"),
-                                 dim(" 8", " 12'- 0", " 12"), dim(" 9", "\"", " 0")};
+        << QStringList{" 10'- 0",
+                       " 12'- 0",
+                       " 3'- 0",
+                       " 3'- 0",
+                       "800",
+                       " 10'- 0",
+                       " 2'- 0",
+                       " 8'- 0",
+                       " 18'- 0 5/16",
+                       " 14'- 5 1/16",
+                       " 3'- 7 1/4",
+                       " 8'- 0",
+                       " 12'- 0",
+                       "\"",
+                       upright.mid(4),
+                       r2a.mid(4),
+                       dim("R3", " * 8\" to 12\"", " 123.6901").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"),
+                                 upright,
+                                 r2a,
+                                 dim("R3", " * 8\" to 12\"", " 123.6901"),
+                                 dim(" 1", " 10'- 0", " 10"),
+                                 dim(" 2", " 2'- 0", " 2"),
+                                 dim(" 3", " 8'- 0", " 8"),
+                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
+                                 dim(" 5", " 14'- 5 1/16", " 14.42083"),
+                                 dim(" 6", " 3'- 7 1/4", " 3.605208"),
+                                 dim(" 7", " 8'- 0", " 8"),
+                                 dim(" 8", " 12'- 0", " 12"),
+                                 dim(" 9", "\"", " 0")};
     QTest::newRow("detail 3, D equal to C: brace 1 upright")
         << 3 << typedUpright
-        << QStringList{" 10'- 0",  " 12'- 0",  " 3'- 0",      " 3'- 0",       " 8'- 0",       " 10'- 0", " 3'- 7 3/16",
-                       " 6'- 4 13/16", " 17'- 0", " 13'- 7 3/16", " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0", "\"",
-                       upright.mid(4), r2c.mid(4), dim("R3", " * 6 3/8\" to 12\"", " 118.0725").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"), dim(" E", " 8'- 0", " 8"), upright, r2c,
-                                 dim("R3", " * 6 3/8\" to 12\"", " 118.0725"), dim(" 1", " 10'- 0", " 10"),
-                                 dim(" 2", " 3'- 7 3/16", " 3.6"), dim(" 3", " 6'- 4 13/16", " 6.4"),
-                                 dim(" 4", " 17'- 0", " 17"), dim(" 5", " 13'- 7 3/16", " 13.6"),
-                                 dim(" 6", " 3'- 4 13/16", " 3.4"), dim(" 7", " 6'- 4 13/16", " 6.4"),
-                                 dim(" 8", " 12'- 0", " 12"), dim(" 9", "\"", " 0")};
+        << QStringList{" 10'- 0",
+                       " 12'- 0",
+                       " 3'- 0",
+                       " 3'- 0",
+                       " 8'- 0",
+                       " 10'- 0",
+                       " 3'- 7 3/16",
+                       " 6'- 4 13/16",
+                       " 17'- 0",
+                       " 13'- 7 3/16",
+                       " 3'- 4 13/16",
+                       " 6'- 4 13/16",
+                       " 12'- 0",
+                       "\"",
+                       upright.mid(4),
+                       r2c.mid(4),
+                       dim("R3", " * 6 3/8\" to 12\"", " 118.0725").mid(4)}
+        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"),
+                                 dim(" E", " 8'- 0", " 8"),
+                                 upright,
+                                 r2c,
+                                 dim("R3", " * 6 3/8\" to 12\"", " 118.0725"),
+                                 dim(" 1", " 10'- 0", " 10"),
+                                 dim(" 2", " 3'- 7 3/16", " 3.6"),
+                                 dim(" 3", " 6'- 4 13/16", " 6.4"),
+                                 dim(" 4", " 17'- 0", " 17"),
+                                 dim(" 5", " 13'- 7 3/16", " 13.6"),
+                                 dim(" 6", " 3'- 4 13/16", " 3.4"),
+                                 dim(" 7", " 6'- 4 13/16", " 6.4"),
+                                 dim(" 8", " 12'- 0", " 12"),
+                                 dim(" 9", "\"", " 0")};
 }
 
 void TestDiagonal::details()
@@ -258,14 +365,19 @@ void TestDiagonal::detailFromAnotherWindow()
 void TestDiagonal::messages_data()
 {
     QTest::addColumn<int>("detail");
-    QTest::addColumn<int>("bad");      // index of the box typed wrong
+    QTest::addColumn<int>("bad");   // index of the box typed wrong
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("A empty") << 1 << 0 << "" << "A";
-    QTest::newRow("B not a number") << 1 << 1 << "12 ft" << "B";
-    QTest::newRow("C not a number") << 3 << 2 << "x" << "C";
-    QTest::newRow("detail 2, D empty") << 2 << 3 << "" << "D";
-    QTest::newRow("detail 3, E empty") << 3 << 4 << "" << "E";
+    QTest::newRow("A empty") << 1 << 0 << ""
+                             << "A";
+    QTest::newRow("B not a number") << 1 << 1 << "12 ft"
+                                    << "B";
+    QTest::newRow("C not a number") << 3 << 2 << "x"
+                                    << "C";
+    QTest::newRow("detail 2, D empty") << 2 << 3 << ""
+                                       << "D";
+    QTest::newRow("detail 3, E empty") << 3 << 4 << ""
+                                       << "E";
 }
 
 void TestDiagonal::messages()
@@ -279,7 +391,8 @@ void TestDiagonal::messages()
     QStringList values = TypedABCDE;
     values[bad] = typed;
     t.run(values);
-    QCOMPARE(shown(t.shell.messages), QStringList{critical("Invalid Input for " + letter + " !", " INVALID INPUT FOR " + letter)});
+    QCOMPARE(shown(t.shell.messages),
+             QStringList{critical("Invalid Input for " + letter + " !", " INVALID INPUT FOR " + letter)});
     const QStringList read = {" 10'- 0", " 12'- 0", " 3'- 0", " 16'- 0"};
     QCOMPARE(t.texts(Inputs).mid(0, bad), read.mid(0, bad));   // already read: feet-inch text
     QCOMPARE(text(t.w, Inputs.at(bad)), QString());
@@ -350,11 +463,11 @@ void TestDiagonal::bracesCrossOutside_data()
         << 3 << QStringList{"1000", "1200", "300", "1600", "-1500"}
         << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), dim(" E", "- 15'- 0", "-15")};
     // 2B + C of 6 feet against a B of 12: the lines meet above the top line.
-    QTest::newRow("detail 1, C of -18 feet") << 1 << QStringList{"1000", "1200", "-1800"}
-                                             << ReadABC.mid(0, 2) + QStringList{dim(" C", "- 18'- 0", "-18")};
+    QTest::newRow("detail 1, C of -18 feet")
+        << 1 << QStringList{"1000", "1200", "-1800"} << ReadABC.mid(0, 2) + QStringList{dim(" C", "- 18'- 0", "-18")};
     // B + D of 6 feet against a B of 12.
-    QTest::newRow("detail 2, D of -6 feet") << 2 << QStringList{"1000", "1200", "300", "-600"}
-                                            << ReadABC + QStringList{dim(" D", "- 6'- 0", "-6")};
+    QTest::newRow("detail 2, D of -6 feet")
+        << 2 << QStringList{"1000", "1200", "300", "-600"} << ReadABC + QStringList{dim(" D", "- 6'- 0", "-6")};
 }
 
 void TestDiagonal::bracesCrossOutside()

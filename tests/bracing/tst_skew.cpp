@@ -33,7 +33,7 @@ QStringList drawnBlock(const QString &heading, const QString &bevel, const QStri
 
 const QStringList Results30 = {" 7 7/16\"", " 7/16\"", " 6 15/16\"", " 4 1/4\"", " 11/16\""};
 
-}  // namespace
+}   // namespace
 
 class TestSkew : public QObject {
     Q_OBJECT
@@ -64,7 +64,8 @@ void TestSkew::design()
     QCOMPARE(menuItems(t.w, "mnuFile"), (QStringList{"mnuFilePrintText=PRINT TEXT", "-",
                                                      "mnuFilePrintScreen=PRINT SCREEN", "-", "mnuFileExit=E&XIT"}));
     QCOMPARE(menuItems(t.w, "mnuHelp"), (QStringList{"mnuHelpDataEntry=DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"}));
-    QCOMPARE(menuItems(t.w, "mnuDrawings"), (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2"}));
+    QCOMPARE(menuItems(t.w, "mnuDrawings"),
+             (QStringList{"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2"}));
     const char *labels[] = {"lblAngle", "lblFlange", "lblWeb1", "lblWeb2", "lblPlThk", "lblK1"};
     const char *captions[] = {"ANGLE =", "FLANGE =", "WEB-1 =", "WEB-2 =", "PL THK. =", "K1 ="};
     for (int i = 0; i < 6; ++i) {
@@ -89,13 +90,12 @@ void TestSkew::workedExample()
     QVERIFY(t.shell.messages.shown.isEmpty());
     QCOMPARE(t.boxes(), QStringList({" 30", " 8\"", " 1/4\"", " 5/16\"", " 3/8\"", " 3/4\""}));
     const QString heading = QStringLiteral("WP1 (or WP2) SKEWED PLATE");
-    QCOMPARE(t.shell.report(), QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead +
-                                   QStringList({"", heading, QString(25, QLatin1Char('=')), dim(" BEVEL", Bevel30, " 30"), "",
-                                                dim("     1", " 7 7/16\"", " .6181534"),
-                                                dim("     2", " 7/16\"", " .03758791"),
-                                                dim("     3", " 6 15/16\"", " .5805655"),
-                                                dim("     4", " 4 1/4\"", " .3548299"),
-                                                dim("     5", " 11/16\"", " .05713362")}));
+    QCOMPARE(t.shell.report(),
+             QStringList{dim("BEVEL", Bevel30, " 30")} + PlateRead +
+                 QStringList({"", heading, QString(25, QLatin1Char('=')), dim(" BEVEL", Bevel30, " 30"), "",
+                              dim("     1", " 7 7/16\"", " .6181534"), dim("     2", " 7/16\"", " .03758791"),
+                              dim("     3", " 6 15/16\"", " .5805655"), dim("     4", " 4 1/4\"", " .3548299"),
+                              dim("     5", " 11/16\"", " .05713362")}));
     QCOMPARE(t.lines(), drawnBlock(heading, Bevel30, Results30));
     const QVector<DrawnText::Piece> &pieces = t.w->surface->pieces();
     QCOMPARE(pieces.first().text, heading);
@@ -113,22 +113,37 @@ void TestSkew::angles_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("bevel");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("40") << "40" << "WP3 SKEWED PLATE" << " 10 1/16\" to 12\""
+    QTest::newRow("40") << "40"
+                        << "WP3 SKEWED PLATE"
+                        << " 10 1/16\" to 12\""
                         << QStringList{" 8 5/16\"", " 5/8\"", " 7 3/4\"", " 4 3/4\"", " 13/16\""};
-    QTest::newRow("60: the starred bevel") << "60" << "WP4 SKEWED PLATE" << " * 6 15/16\" to 12\""
-                                           << QStringList{" 1'- 0 5/16", " 1 3/16\"", " 11 1/8\"", " 7 1/8\"", " 1 1/4\""};
+    QTest::newRow("60: the starred bevel")
+        << "60"
+        << "WP4 SKEWED PLATE"
+        << " * 6 15/16\" to 12\"" << QStringList{" 1'- 0 5/16", " 1 3/16\"", " 11 1/8\"", " 7 1/8\"", " 1 1/4\""};
     QTest::newRow("0: d5 of 17/32 inch to the even sixteenth")
-        << "0" << "WP1 (or WP2) SKEWED PLATE" << "\" to 12\"" << QStringList{" 6 1/4\"", " 1/8\"", " 6 1/8\"", " 3 7/8\"", " 1/2\""};
-    QTest::newRow("45 exactly") << "45" << "WP3 SKEWED PLATE" << " 12\" to 12\""
+        << "0"
+        << "WP1 (or WP2) SKEWED PLATE"
+        << "\" to 12\"" << QStringList{" 6 1/4\"", " 1/8\"", " 6 1/8\"", " 3 7/8\"", " 1/2\""};
+    QTest::newRow("45 exactly") << "45"
+                                << "WP3 SKEWED PLATE"
+                                << " 12\" to 12\""
                                 << QStringList{" 8 15/16\"", " 11/16\"", " 8 1/4\"", " 5 1/8\"", " 7/8\""};
-    QTest::newRow("70 exactly") << "70" << "WP4 SKEWED PLATE" << " * 4 3/8\" to 12\""
+    QTest::newRow("70 exactly") << "70"
+                                << "WP4 SKEWED PLATE"
+                                << " * 4 3/8\" to 12\""
                                 << QStringList{" 1'- 5 7/16", " 1 13/16\"", " 1'- 3 5/8", " 10 5/16\"", " 1 7/8\""};
     // Skewed the other way: the mirror of the plate, classed and dimensioned by the size of its
     // skew. The bevel is drawn without a sign.
-    QTest::newRow("-30: the mirror of 30") << "-30" << "WP1 (or WP2) SKEWED PLATE" << Bevel30 << Results30;
-    QTest::newRow("-45: WP3") << "-45" << "WP3 SKEWED PLATE" << " 12\" to 12\""
+    QTest::newRow("-30: the mirror of 30") << "-30"
+                                           << "WP1 (or WP2) SKEWED PLATE" << Bevel30 << Results30;
+    QTest::newRow("-45: WP3") << "-45"
+                              << "WP3 SKEWED PLATE"
+                              << " 12\" to 12\""
                               << QStringList{" 8 15/16\"", " 11/16\"", " 8 1/4\"", " 5 1/8\"", " 7/8\""};
-    QTest::newRow("-70: WP4") << "-70" << "WP4 SKEWED PLATE" << " * 4 3/8\" to 12\""
+    QTest::newRow("-70: WP4") << "-70"
+                              << "WP4 SKEWED PLATE"
+                              << " * 4 3/8\" to 12\""
                               << QStringList{" 1'- 5 7/16", " 1 13/16\"", " 1'- 3 5/8", " 10 5/16\"", " 1 7/8\""};
 }
 
@@ -181,8 +196,9 @@ void TestSkew::tooSteep()
     Window t;
     t.run(QStringLiteral("30"));
     t.run(angle);
-    QCOMPARE(shown(t.shell.messages), QStringList{message(MessageIcon::Information,
-                                                          "ANGLE CANNOT BE GREATER THAN 70 DEGREES !", " INVALID ENTRY")});
+    QCOMPARE(
+        shown(t.shell.messages),
+        QStringList{message(MessageIcon::Information, "ANGLE CANNOT BE GREATER THAN 70 DEGREES !", " INVALID ENTRY")});
     QCOMPARE(t.boxes(), QStringList(6, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(t.shell.m.ReportLineCount, 0);

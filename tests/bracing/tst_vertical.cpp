@@ -11,9 +11,9 @@ const QStringList Worked = {"1200", "1600", "6", "8", "3", "1.08", "9", "6", "8"
 
 const QStringList Heading = {"", "VERTICAL BRACING", "================"};
 const QStringList WorkedInputs = {
-    dim(" RISE", " 12'- 0", " 12"), dim(" BASE", " 16'- 0", " 16"),   dim("    A", " 6\"", " .5"),
-    dim("    B", " 8\"", " .6666667"), dim("    C", " 3\"", " .25"),     dim("    D", " 1 1/2\"", " .125"),
-    dim("    E", " 9\"", " .75"),      dim("    F", " 6\"", " .5"),      dim("    G", " 8\"", " .6666667"),
+    dim(" RISE", " 12'- 0", " 12"),    dim(" BASE", " 16'- 0", " 16"), dim("    A", " 6\"", " .5"),
+    dim("    B", " 8\"", " .6666667"), dim("    C", " 3\"", " .25"),   dim("    D", " 1 1/2\"", " .125"),
+    dim("    E", " 9\"", " .75"),      dim("    F", " 6\"", " .5"),    dim("    G", " 8\"", " .6666667"),
 };
 const QStringList WorkedResults = {
     dim("SLOPE", " 20'- 0", " 20"),
@@ -67,7 +67,7 @@ struct Window : BracingWindow<frmVertical> {
     QStringList lines() const { return drawnLines(w->surface); }
 };
 
-}  // namespace
+}   // namespace
 
 class TestVertical : public QObject {
     Q_OBJECT
@@ -167,9 +167,9 @@ void TestVertical::twoRuns()
 
 void TestVertical::invalidInput_data()
 {
-    QTest::addColumn<int>("box");        // the box typed differently
+    QTest::addColumn<int>("box");   // the box typed differently
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("linesRead");  // input lines in the report
+    QTest::addColumn<int>("linesRead");   // input lines in the report
     QTest::newRow("RISE empty") << 0 << "" << 8;
     QTest::newRow("E not a number") << 6 << "nine" << 8;
     QTest::newRow("G empty") << 8 << "" << 8;
@@ -195,8 +195,10 @@ void TestVertical::invalidInput()
     QCOMPARE(report.size(), 27 + 3 + linesRead);
     QCOMPARE(report.mid(27, 3), Heading);
     QStringList read = WorkedInputs;
-    if (typed == "0") read[box] = dim(read[box].left(5), "\"", " 0");
-    else read.removeAt(box);
+    if (typed == "0")
+        read[box] = dim(read[box].left(5), "\"", " 0");
+    else
+        read.removeAt(box);
     QCOMPARE(report.mid(30), read);
 }
 
@@ -206,12 +208,18 @@ void TestVertical::negativeWorkLine_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QStringList>("read");   // the RISE and BASE lines of the report
-    QTest::newRow("BASE -1600") << "1200" << "-1600" << "BASE"
+    QTest::newRow("BASE -1600") << "1200"
+                                << "-1600"
+                                << "BASE"
                                 << QStringList{dim(" RISE", " 12'- 0", " 12"), dim(" BASE", "- 16'- 0", "-16")};
-    QTest::newRow("RISE -1200") << "-1200" << "1600" << "RISE"
+    QTest::newRow("RISE -1200") << "-1200"
+                                << "1600"
+                                << "RISE"
                                 << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", " 16'- 0", " 16")};
-    QTest::newRow("both: RISE named first") << "-1200" << "-1600" << "RISE"
-                                            << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", "- 16'- 0", "-16")};
+    QTest::newRow("both: RISE named first")
+        << "-1200"
+        << "-1600"
+        << "RISE" << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", "- 16'- 0", "-16")};
 }
 
 void TestVertical::negativeWorkLine()
@@ -228,7 +236,8 @@ void TestVertical::negativeWorkLine()
     values[0] = rise;
     values[1] = base;
     t.run(values);
-    QCOMPARE(shown(t.shell.messages), QStringList{critical(named + " CANNOT BE NEGATIVE !", " INVALID INPUT FOR " + named)});
+    QCOMPARE(shown(t.shell.messages),
+             QStringList{critical(named + " CANNOT BE NEGATIVE !", " INVALID INPUT FOR " + named)});
     QCOMPARE(t.boxes(), QStringList(9, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(QApplication::focusWidget(), ::box(t.w, "txtRise"));

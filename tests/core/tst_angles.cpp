@@ -10,7 +10,7 @@
 namespace {
 QString q(const std::string &s) { return QString::fromStdString(s); }
 const QString Tail = QStringLiteral("\" to 12\"");   // inch mark, " to 12", inch mark
-}
+}   // namespace
 
 class TestAngles : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 namespace {
 QString q(const std::string &s) { return QString::fromStdString(s); }
 const QString IM = QStringLiteral("\"");
-}
+}   // namespace
 
 class TestCodec : public QObject {
     Q_OBJECT
@@ -41,24 +41,49 @@ void TestCodec::parse_data()
     QTest::addColumn<QString>("feetInches");
     QTest::addColumn<QString>("decimal");
 
-    QTest::newRow("807.05 is 8'- 7 5/16") << "807.05" << " 8'- 7 5/16" << " 8.609375";
-    QTest::newRow("4710.13") << "4710.13" << " 47'- 10 13/16" << " 47.90104";
-    QTest::newRow("10.12 under a foot") << "10.12" << " 10 3/4" + IM << " .8958333";
-    QTest::newRow("10209 whole inches") << "10209" << " 102'- 9" << " 102.75";
-    QTest::newRow("815 carries 15 inches") << "815" << " 9'- 3" << " 9.25";
-    QTest::newRow("807.2 carries 20 sixteenths") << "807.2" << " 8'- 8 1/4" << " 8.6875";
+    QTest::newRow("807.05 is 8'- 7 5/16") << "807.05"
+                                          << " 8'- 7 5/16"
+                                          << " 8.609375";
+    QTest::newRow("4710.13") << "4710.13"
+                             << " 47'- 10 13/16"
+                             << " 47.90104";
+    QTest::newRow("10.12 under a foot") << "10.12"
+                                        << " 10 3/4" + IM << " .8958333";
+    QTest::newRow("10209 whole inches") << "10209"
+                                        << " 102'- 9"
+                                        << " 102.75";
+    QTest::newRow("815 carries 15 inches") << "815"
+                                           << " 9'- 3"
+                                           << " 9.25";
+    QTest::newRow("807.2 carries 20 sixteenths") << "807.2"
+                                                 << " 8'- 8 1/4"
+                                                 << " 8.6875";
     // 19.765625 ties in its seventh digit and goes to the even 2.
-    QTest::newRow("1199.99 carries twice") << "1199.99" << " 19'- 9 3/16" << " 19.76562";
-    QTest::newRow("12.125 half to even 12") << "12.125" << " 1'- 0 3/4" << " 1.0625";
-    QTest::newRow("0.375 half to even 38") << "0.375" << " 2 3/8" + IM << " .1979167";
-    QTest::newRow("0.05 fraction alone") << "0.05" << " 5/16" + IM << " .02604167";
-    QTest::newRow("-0.5 carries 50 sixteenths") << "-0.5" << "- 3 1/8" + IM << "-.2604167";
+    QTest::newRow("1199.99 carries twice") << "1199.99"
+                                           << " 19'- 9 3/16"
+                                           << " 19.76562";
+    QTest::newRow("12.125 half to even 12") << "12.125"
+                                            << " 1'- 0 3/4"
+                                            << " 1.0625";
+    QTest::newRow("0.375 half to even 38") << "0.375"
+                                           << " 2 3/8" + IM << " .1979167";
+    QTest::newRow("0.05 fraction alone") << "0.05"
+                                         << " 5/16" + IM << " .02604167";
+    QTest::newRow("-0.5 carries 50 sixteenths") << "-0.5"
+                                                << "- 3 1/8" + IM << "-.2604167";
     QTest::newRow("0 is the inch mark") << "0" << IM << " 0";
     QTest::newRow("-0.001 comes to zero unsigned") << "-0.001" << IM << " 0";
-    QTest::newRow("-807.05") << "-807.05" << "- 8'- 7 5/16" << "-8.609375";
-    QTest::newRow("100 is one foot") << "100" << " 1'- 0" << " 1";
-    QTest::newRow("0.08 half an inch") << "0.08" << " 1/2" + IM << " .04166667";
-    QTest::newRow("131072.15 past single's reach") << "131072.15" << " 1316'- 1" << " 1316.083";
+    QTest::newRow("-807.05") << "-807.05"
+                             << "- 8'- 7 5/16"
+                             << "-8.609375";
+    QTest::newRow("100 is one foot") << "100"
+                                     << " 1'- 0"
+                                     << " 1";
+    QTest::newRow("0.08 half an inch") << "0.08"
+                                       << " 1/2" + IM << " .04166667";
+    QTest::newRow("131072.15 past single's reach") << "131072.15"
+                                                   << " 1316'- 1"
+                                                   << " 1316.083";
 }
 
 void TestCodec::parse()
@@ -83,20 +108,36 @@ void TestCodec::format_data()
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("rounded");
 
-    QTest::newRow("8.6") << 8.6f << " 8'- 7 3/16" << " 8.6" << " 8.598958";
-    QTest::newRow("2.999 carries twice") << 2.999f << " 3'- 0" << " 2.999" << " 3";
-    QTest::newRow("-0.5") << -0.5f << "- 6" + IM << "-.5" << "-.5";
-    QTest::newRow("3/32 inch to 1/8") << 0.0078125f << " 1/8" + IM << " .0078125" << " .01041667";
-    QTest::newRow("9/32 inch to 1/4") << 0.0234375f << " 1/4" + IM << " .0234375" << " .02083333";
+    QTest::newRow("8.6") << 8.6f << " 8'- 7 3/16"
+                         << " 8.6"
+                         << " 8.598958";
+    QTest::newRow("2.999 carries twice") << 2.999f << " 3'- 0"
+                                         << " 2.999"
+                                         << " 3";
+    QTest::newRow("-0.5") << -0.5f << "- 6" + IM << "-.5"
+                          << "-.5";
+    QTest::newRow("3/32 inch to 1/8") << 0.0078125f << " 1/8" + IM << " .0078125"
+                                      << " .01041667";
+    QTest::newRow("9/32 inch to 1/4") << 0.0234375f << " 1/4" + IM << " .0234375"
+                                      << " .02083333";
     // Half a sixteenth in feet, held as a single: the inches are rounded to single before the
     // sixteenths are counted, and that makes the half exact, so it goes to the even count.
-    QTest::newRow("1/32 inch to even 0") << 0.00260416674f << IM << " .002604167" << " 0";
-    QTest::newRow("5/32 inch to even 1/8") << 0.013020834f << " 1/8" + IM << " .01302083" << " .01041667";
-    QTest::newRow("-0.0001 rounds to signed zero") << -0.0001f << "-" + IM << "-.0001" << " 0";
-    QTest::newRow("0") << 0.0f << IM << " 0" << " 0";
-    QTest::newRow("8.609375 exact") << 8.609375f << " 8'- 7 5/16" << " 8.609375" << " 8.609375";
-    QTest::newRow("1/3 foot") << 1.0f / 3 << " 4" + IM << " .3333333" << " .3333333";
-    QTest::newRow("ten million feet") << 1.0e7f << " 10000000'- 0" << " 1E+07" << " 1E+07";
+    QTest::newRow("1/32 inch to even 0") << 0.00260416674f << IM << " .002604167"
+                                         << " 0";
+    QTest::newRow("5/32 inch to even 1/8") << 0.013020834f << " 1/8" + IM << " .01302083"
+                                           << " .01041667";
+    QTest::newRow("-0.0001 rounds to signed zero") << -0.0001f << "-" + IM << "-.0001"
+                                                   << " 0";
+    QTest::newRow("0") << 0.0f << IM << " 0"
+                       << " 0";
+    QTest::newRow("8.609375 exact") << 8.609375f << " 8'- 7 5/16"
+                                    << " 8.609375"
+                                    << " 8.609375";
+    QTest::newRow("1/3 foot") << 1.0f / 3 << " 4" + IM << " .3333333"
+                              << " .3333333";
+    QTest::newRow("ten million feet") << 1.0e7f << " 10000000'- 0"
+                                      << " 1E+07"
+                                      << " 1E+07";
 }
 
 void TestCodec::format()
@@ -121,12 +162,10 @@ void TestCodec::reportLinePadsToColumn20_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("807.05: nine blanks before 8.609375")
-        << true << 807.05f << " RISE = 8'- 7 5/16         8.609375";
+    QTest::newRow("807.05: nine blanks before 8.609375") << true << 807.05f << " RISE = 8'- 7 5/16         8.609375";
     QTest::newRow("0: the inch mark padded") << true << 0.0f << " RISE =\"                   0";
     // Nineteen characters of feet-inch text leave no filler: the minus follows at once.
-    QTest::newRow("19-character text, no filler")
-        << false << -100000.984375f << " RISE =- 100000'- 11 13/16-100001";
+    QTest::newRow("19-character text, no filler") << false << -100000.984375f << " RISE =- 100000'- 11 13/16-100001";
 }
 
 void TestCodec::reportLinePadsToColumn20()
@@ -295,7 +334,10 @@ void TestCodec::everySixteenthFormatsBack()
                 m.FormatFeetInches(value, "");
                 if (m.RoundedFeet != value || m.FeetInchesText != FeetInchesTextOf(feet, inches, sixteenths, false))
                     QFAIL(qPrintable(QStringLiteral("%1'- %2 %3/16 formats as '%4'")
-                                         .arg(feet).arg(inches).arg(sixteenths).arg(q(m.FeetInchesText))));
+                                         .arg(feet)
+                                         .arg(inches)
+                                         .arg(sixteenths)
+                                         .arg(q(m.FeetInchesText))));
             }
         }
     }

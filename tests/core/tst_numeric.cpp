@@ -14,7 +14,7 @@ namespace {
 QString q(const std::string &s) { return QString::fromStdString(s); }
 
 enum class Outcome { Value, NotANumber, OutOfRange };
-}
+}   // namespace
 
 Q_DECLARE_METATYPE(Outcome)
 
@@ -41,11 +41,11 @@ void TestNumeric::isNumeric_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
-    const char *numbers[] = {"807.05", " 807.05 ", "\t3\t", "-.5", "+3", "5.", ".5", "0", "-0",
-                             "1e3", "1E-3", "1.5e+2", "0007", "1e-400", "3.5E38", "1e39"};
+    const char *numbers[] = {"807.05", " 807.05 ", "\t3\t", "-.5",    "+3",   "5.",     ".5",     "0",
+                             "-0",     "1e3",      "1E-3",  "1.5e+2", "0007", "1e-400", "3.5E38", "1e39"};
     for (const char *t : numbers) QTest::newRow(t) << t << true;
-    const char *others[] = {"", " ", ".", "-", "+", "e5", "1e", "1e+", "1.2.3", "1,5", "1,000",
-                            "0x10", "1 2", "12a", "inf", "nan", "--1", "1e400", "٣", "1d3"};
+    const char *others[] = {"",      " ",    ".",   "-",   "+",   "e5",  "1e",  "1e+",   "1.2.3", "1,5",
+                            "1,000", "0x10", "1 2", "12a", "inf", "nan", "--1", "1e400", "٣",     "1d3"};
     for (const char *t : others) QTest::newRow(*t ? t : "empty") << t << false;
 }
 
@@ -66,8 +66,7 @@ void TestNumeric::toSingle_data()
     QTest::newRow("blanks and sign") << " -0.1 " << Outcome::Value << -0.1f;
     QTest::newRow("tie to even") << "16777217" << Outcome::Value << 16777216.0f;
     // Through a double this would tie and go down to 1; read once it is just above the tie.
-    QTest::newRow("rounded once, not twice") << "1.00000005960464477539062500000001" << Outcome::Value
-                                             << 1.00000012f;
+    QTest::newRow("rounded once, not twice") << "1.00000005960464477539062500000001" << Outcome::Value << 1.00000012f;
     QTest::newRow("largest single") << "3.4028235e38" << Outcome::Value << FLT_MAX;
     QTest::newRow("too small is zero") << "1e-400" << Outcome::Value << 0.0f;
     QTest::newRow("beyond single") << "1e39" << Outcome::OutOfRange << 0.0f;

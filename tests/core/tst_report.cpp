@@ -1,9 +1,9 @@
 // The report: heading blocks, reset, the 100-line limit and what PRINT TEXT sends to the printer.
 #include <QtTest>
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "core/faults.h"
@@ -84,7 +84,10 @@ void write(Module1 &m, Writer writer, int blankLines)
     case Writer::Format: m.FormatFeetInches(8.6f, " RUN"); break;
     case Writer::AngleBevel: m.FormatDegreesBevel(30, "BEVEL"); break;
     case Writer::Angle: m.FormatDegrees(30, "ANGLE"); break;
-    case Writer::Spaces: m.SpaceCount = 3; m.DivideIntoSpaces(10, "SPACES"); break;
+    case Writer::Spaces:
+        m.SpaceCount = 3;
+        m.DivideIntoSpaces(10, "SPACES");
+        break;
     }
 }
 
@@ -118,7 +121,8 @@ void TestReport::headingBlock_data()
     QTest::addColumn<QString>("underline");
     QTest::newRow("RIGHT TRIANGLE") << "RIGHT TRIANGLE" << QString(14, '=');
     QTest::newRow("blanks count") << " CASE 1 " << QString(8, '=');
-    QTest::newRow("empty heading") << "" << "";
+    QTest::newRow("empty heading") << ""
+                                   << "";
 }
 
 void TestReport::headingBlock()
@@ -178,8 +182,8 @@ void TestReport::blankLinesAreEmpty()
 void TestReport::limit_data()
 {
     QTest::addColumn<Writer>("writer");
-    QTest::addColumn<int>("lines");        // lines the writer appends
-    QTest::addColumn<int>("count");        // count before
+    QTest::addColumn<int>("lines");   // lines the writer appends
+    QTest::addColumn<int>("count");   // count before
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("line at 99 fills the report") << Writer::Line << 1 << 99 << true;
@@ -303,12 +307,11 @@ void TestReport::printerFaults()
     QCOMPARE(m.ReportLineCount, std::int16_t(1));
 }
 
-
 // A run's block: held apart from the report, then written whole, or refused whole with the
 // report as it was.
 void TestReport::blockGoesInWholeOrNotAtAll_data()
 {
-    QTest::addColumn<int>("count");       // lines in use before the run
+    QTest::addColumn<int>("count");   // lines in use before the run
     QTest::addColumn<bool>("fits");
     // The block is a heading, a dimension, two blank lines and an angle: 7 lines.
     QTest::newRow("empty report") << 0 << true;

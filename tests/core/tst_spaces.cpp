@@ -9,7 +9,7 @@
 namespace {
 QString q(const std::string &s) { return QString::fromStdString(s); }
 const QString IM = QStringLiteral("\"");
-}
+}   // namespace
 
 class TestSpaces : public QObject {
     Q_OBJECT
@@ -32,8 +32,7 @@ void TestSpaces::divide_data()
     QTest::newRow("8'- 1 in 3: short by 1/16")
         << 8.0833333f << 3 << " 3-SPACES @ 2'- 8 5/16  (+ 1/16" + IM + ")  = 8'- 1";
     QTest::newRow("10 in 3: whole sixteenths") << 10.0f << 3 << " 3-SPACES @ 3'- 4 = 10'- 0";
-    QTest::newRow("1 in 13: over by 3/16")
-        << 1.0f << 13 << " 13-SPACES @ 15/16" + IM + "  (- 3/16" + IM + ")  = 1'- 0";
+    QTest::newRow("1 in 13: over by 3/16") << 1.0f << 13 << " 13-SPACES @ 15/16" + IM + "  (- 3/16" + IM + ")  = 1'- 0";
     QTest::newRow("20.5 in 4") << 20.5f << 4 << " 4-SPACES @ 5'- 1 1/2 = 20'- 6";
     QTest::newRow("count of 1 is the total") << 8.0833333f << 1 << " 1-SPACES @ 8'- 1 = 8'- 1";
     QTest::newRow("zero total") << 0.0f << 3 << " 3-SPACES @" + IM + " =" + IM;
@@ -65,8 +64,7 @@ void TestSpaces::dividesParsedEntries_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("multiply");   // the multiply tool divides count x entry again
     QTest::addColumn<QString>("line");
-    QTest::newRow("807.06 in 3")
-        << 807.06f << 3 << false << " 3-SPACES @ 2'- 10 7/16  (+ 1/16" + IM + ")  = 8'- 7 3/8";
+    QTest::newRow("807.06 in 3") << 807.06f << 3 << false << " 3-SPACES @ 2'- 10 7/16  (+ 1/16" + IM + ")  = 8'- 7 3/8";
     QTest::newRow("3 of 807.05 multiplied") << 807.05f << 3 << true << " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16";
 }
 

@@ -15,10 +15,7 @@ namespace {
 
 const QString Inch = QStringLiteral("\"");
 
-QStringList heading()
-{
-    return {QString(), QStringLiteral("CIRCULAR SEGMENTS"), QStringLiteral("=================")};
-}
+QStringList heading() { return {QString(), QStringLiteral("CIRCULAR SEGMENTS"), QStringLiteral("=================")}; }
 
 struct Window {
     TestShell shell;
@@ -51,7 +48,7 @@ struct Window {
     }
 };
 
-}  // namespace
+}   // namespace
 
 class TestCircular : public QObject {
     Q_OBJECT
@@ -77,12 +74,12 @@ void TestCircular::workedExample()
     click(t.w, QStringLiteral("cmdExecute"));
     QCOMPARE(t.boxes(), QStringList({" 90", " 10'- 0", " 14'- 1 11/16", " 15'- 8 1/2", " 2'- 11 1/8"}));
     QCOMPARE(t.shell.report(), heading() + QStringList({
-                                   " ANGLE = 90",
-                                   "RADIUS = 10'- 0             10",
-                                   " CHORD = 14'- 1 11/16       14.14214",
-                                   "   ARC = 15'- 8 1/2         15.70796",
-                                   "  RISE = 2'- 11 1/8         2.928932",
-                               }));
+                                               " ANGLE = 90",
+                                               "RADIUS = 10'- 0             10",
+                                               " CHORD = 14'- 1 11/16       14.14214",
+                                               "   ARC = 15'- 8 1/2         15.70796",
+                                               "  RISE = 2'- 11 1/8         2.928932",
+                                           }));
     QVERIFY(t.shell.messages.shown.isEmpty());
 
     // 3 feet out from the rise line the arc stands 2.468324 feet above the chord.
@@ -90,8 +87,8 @@ void TestCircular::workedExample()
     click(t.w, QStringLiteral("cmdSolve"));
     QCOMPARE(text(t.w, QStringLiteral("txtX")), QStringLiteral(" 3'- 0"));
     QCOMPARE(text(t.w, QStringLiteral("txtY")), QStringLiteral(" 2'- 5 5/8"));
-    QCOMPARE(t.shell.report().mid(8), QStringList({"     X = 3'- 0              3",
-                                                   "     Y = 2'- 5 5/8          2.468324"}));
+    QCOMPARE(t.shell.report().mid(8),
+             QStringList({"     X = 3'- 0              3", "     Y = 2'- 5 5/8          2.468324"}));
 
     // And back: from that height to the distance.
     click(t.w, QStringLiteral("cmdClear"));
@@ -109,18 +106,19 @@ void TestCircular::workedExample()
 
 void TestCircular::execute_data()
 {
-    QTest::addColumn<QStringList>("typed");      // angle, radius, chord, arc, rise
-    QTest::addColumn<QStringList>("boxes");      // the five boxes afterwards
-    QTest::addColumn<QStringList>("lines");      // the report after the heading block
-    QTest::addColumn<QString>("prompt");         // the message, if any
+    QTest::addColumn<QStringList>("typed");   // angle, radius, chord, arc, rise
+    QTest::addColumn<QStringList>("boxes");   // the five boxes afterwards
+    QTest::addColumn<QStringList>("lines");   // the report after the heading block
+    QTest::addColumn<QString>("prompt");      // the message, if any
     QTest::addColumn<QString>("title");
 
     const QString none;
     QTest::newRow("angle 90, chord 14'- 1 11/16")
         << QStringList{"90", "", "1401.11", "", ""}
         << QStringList{" 90", " 10'- 0", " 14'- 1 11/16", " 15'- 8 1/2", " 2'- 11 1/8"}
-        << QStringList{" ANGLE = 90", dim(" CHORD", " 14'- 1 11/16", " 14.14062"), dim("RADIUS", " 10'- 0", " 9.998932"),
-                       dim("   ARC", " 15'- 8 1/2", " 15.70629"), dim("  RISE", " 2'- 11 1/8", " 2.928619")}
+        << QStringList{" ANGLE = 90", dim(" CHORD", " 14'- 1 11/16", " 14.14062"),
+                       dim("RADIUS", " 10'- 0", " 9.998932"), dim("   ARC", " 15'- 8 1/2", " 15.70629"),
+                       dim("  RISE", " 2'- 11 1/8", " 2.928619")}
         << none << none;
     QTest::newRow("radius 10, chord 14'- 1 11/16")
         << QStringList{"", "1000", "1401.11", "", ""}
@@ -142,13 +140,13 @@ void TestCircular::execute_data()
                        " ANGLE = *\" to 12\"          90.00212", dim(" CHORD", " 14'- 1 11/16", " 14.1424"),
                        dim("  RISE", " 2'- 11 1/8", " 2.929063")}
         << none << none;
-    QTest::newRow("chord 10, rise 2")
-        << QStringList{"", "", "1000", "", "200"}
-        << QStringList{" 87.20564", " 7'- 3", " 10'- 0", " 11'- 0 7/16", " 2'- 0"}
-        << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", " 2'- 0", " 2"),
-                       " ANGLE = * 9/16\" to 12\"     87.20564", dim("RADIUS", " 7'- 3", " 7.25"),
-                       dim("   ARC", " 11'- 0 7/16", " 11.03468")}
-        << none << none;
+    QTest::newRow("chord 10, rise 2") << QStringList{"", "", "1000", "", "200"}
+                                      << QStringList{" 87.20564", " 7'- 3", " 10'- 0", " 11'- 0 7/16", " 2'- 0"}
+                                      << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", " 2'- 0", " 2"),
+                                                     " ANGLE = * 9/16\" to 12\"     87.20564",
+                                                     dim("RADIUS", " 7'- 3", " 7.25"),
+                                                     dim("   ARC", " 11'- 0 7/16", " 11.03468")}
+                                      << none << none;
     // The rise is more than half the chord: the segment is the larger part of the circle.
     QTest::newRow("chord 10, rise 8: larger than a half circle")
         << QStringList{"", "", "1000", "", "800"}
@@ -158,8 +156,7 @@ void TestCircular::execute_data()
                        dim("   ARC", " 22'- 6 1/4", " 22.52138")}
         << none << none;
     QTest::newRow("chord 10, rise 5: the half circle")
-        << QStringList{"", "", "1000", "", "500"}
-        << QStringList{" 180", " 5'- 0", " 10'- 0", " 15'- 8 1/2", " 5'- 0"}
+        << QStringList{"", "", "1000", "", "500"} << QStringList{" 180", " 5'- 0", " 10'- 0", " 15'- 8 1/2", " 5'- 0"}
         << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", " 5'- 0", " 5"),
                        " ANGLE =\" to 12\"            180", dim("RADIUS", " 5'- 0", " 5"),
                        dim("   ARC", " 15'- 8 1/2", " 15.70796")}
@@ -197,8 +194,7 @@ void TestCircular::execute_data()
                                    << QStringList{} << two << insufficient;
     QTest::newRow("a radius alone") << QStringList{"", "1000", "", "", ""} << QStringList{"", " 10'- 0", "", "", ""}
                                     << QStringList{dim("RADIUS", " 10'- 0", " 10")} << two << insufficient;
-    QTest::newRow("angle and rise") << QStringList{"30", "", "", "", "200"}
-                                    << QStringList{" 30", "", "", "", " 2'- 0"}
+    QTest::newRow("angle and rise") << QStringList{"30", "", "", "", "200"} << QStringList{" 30", "", "", "", " 2'- 0"}
                                     << QStringList{" ANGLE = 30", dim("  RISE", " 2'- 0", " 2")} << two << insufficient;
     QTest::newRow("radius and rise") << QStringList{"", "1000", "", "", "200"}
                                      << QStringList{"", " 10'- 0", "", "", " 2'- 0"}
@@ -215,27 +211,32 @@ void TestCircular::execute_data()
     QTest::newRow("angle 0, chord 10") << QStringList{"0", "", "1000", "", ""}
                                        << QStringList{" 0", "", " 10'- 0", "", ""}
                                        << QStringList{" ANGLE = 0", dim(" CHORD", " 10'- 0", " 10")}
-                                       << "Angle cannot be 0." << " ANGLE = 0 !";
-    QTest::newRow("angle 0, arc 10") << QStringList{"0", "", "", "1000", ""}
-                                     << QStringList{" 0", "", "", " 10'- 0", ""}
+                                       << "Angle cannot be 0."
+                                       << " ANGLE = 0 !";
+    QTest::newRow("angle 0, arc 10") << QStringList{"0", "", "", "1000", ""} << QStringList{" 0", "", "", " 10'- 0", ""}
                                      << QStringList{" ANGLE = 0", dim("   ARC", " 10'- 0", " 10")}
-                                     << "Angle cannot be 0." << " ANGLE = 0 !";
+                                     << "Angle cannot be 0."
+                                     << " ANGLE = 0 !";
     QTest::newRow("radius 5, chord 10") << QStringList{"", "500", "1000", "", ""}
                                         << QStringList{"", " 5'- 0", " 10'- 0", "", ""}
                                         << QStringList{dim("RADIUS", " 5'- 0", " 5"), dim(" CHORD", " 10'- 0", " 10")}
-                                        << "Radius must be > Chord/2." << " RADIUS <= CHORD/2 !";
+                                        << "Radius must be > Chord/2."
+                                        << " RADIUS <= CHORD/2 !";
     QTest::newRow("radius 4, chord 10") << QStringList{"", "400", "1000", "", ""}
                                         << QStringList{"", " 4'- 0", " 10'- 0", "", ""}
                                         << QStringList{dim("RADIUS", " 4'- 0", " 4"), dim(" CHORD", " 10'- 0", " 10")}
-                                        << "Radius must be > Chord/2." << " RADIUS <= CHORD/2 !";
+                                        << "Radius must be > Chord/2."
+                                        << " RADIUS <= CHORD/2 !";
     QTest::newRow("radius 0, arc 10") << QStringList{"", "0", "", "1000", ""}
                                       << QStringList{"", Inch, "", " 10'- 0", ""}
                                       << QStringList{dim("RADIUS", Inch, " 0"), dim("   ARC", " 10'- 0", " 10")}
-                                      << "Radius cannot be 0." << " RADIUS = 0 !";
+                                      << "Radius cannot be 0."
+                                      << " RADIUS = 0 !";
     QTest::newRow("chord 10, rise 0") << QStringList{"", "", "1000", "", "0"}
                                       << QStringList{"", "", " 10'- 0", "", Inch}
                                       << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", Inch, " 0")}
-                                      << "Rise cannot be 0." << " RISE = 0 !";
+                                      << "Rise cannot be 0."
+                                      << " RISE = 0 !";
 }
 
 void TestCircular::execute()
@@ -269,9 +270,9 @@ void TestCircular::fullCircle()
     QCOMPARE(t.boxes(), QStringList({" 360", " 5'- 0", " 31'- 5", " 78.54 SQ.FT.", "300"}));
     QCOMPARE(t.label("lblChord"), QStringLiteral("CIRCUM ="));
     QCOMPARE(t.label("lblArc"), QStringLiteral("AREA ="));
-    QCOMPARE(t.shell.report(), heading() + QStringList({" ANGLE = 360", "RADIUS = 5'- 0              5",
-                                                        "CIRCUM = 31'- 5             31.41593",
-                                                        "  AREA = 78.54 SQ.FT."}));
+    QCOMPARE(t.shell.report(),
+             heading() + QStringList({" ANGLE = 360", "RADIUS = 5'- 0              5",
+                                      "CIRCUM = 31'- 5             31.41593", "  AREA = 78.54 SQ.FT."}));
     const CircularSegmentKept &k = t.shell.context.kept<CircularSegmentKept>();
     QCOMPARE(k.SegmentChord, 31.415926f);
     QCOMPARE(k.SegmentRadius, 5.f);
@@ -291,35 +292,46 @@ void TestCircular::offsetMessages_data()
     QTest::addColumn<QStringList>("segment");   // typed before EXECUTE; empty: none solved
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::addColumn<QStringList>("lines");     // report lines of ENTER X or Y
+    QTest::addColumn<QStringList>("lines");   // report lines of ENTER X or Y
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
     const QStringList none;
     const QStringList segment90 = {"90", "1000", "", "", ""};
-    QTest::newRow("X 0 before any segment") << none << "0" << "" << QStringList{dim("     X", Inch, " 0")}
-                                            << "X cannot be >= Chord/2." << " X >= CHORD/2 !";
-    QTest::newRow("Y 0 before any segment") << none << "" << "0" << QStringList{dim("     Y", Inch, " 0")}
-                                            << "Y cannot be >= Rise." << " Y >= RISE !";
-    QTest::newRow("neither X nor Y") << segment90 << "" << "" << QStringList{} << "Enter either X or Y !"
+    QTest::newRow("X 0 before any segment") << none << "0"
+                                            << "" << QStringList{dim("     X", Inch, " 0")} << "X cannot be >= Chord/2."
+                                            << " X >= CHORD/2 !";
+    QTest::newRow("Y 0 before any segment") << none << ""
+                                            << "0" << QStringList{dim("     Y", Inch, " 0")} << "Y cannot be >= Rise."
+                                            << " Y >= RISE !";
+    QTest::newRow("neither X nor Y") << segment90 << ""
+                                     << "" << QStringList{} << "Enter either X or Y !"
                                      << " Insufficient Input";
-    QTest::newRow("X of half the chord") << segment90 << "707.11" << ""
-                                         << QStringList{dim("     X", " 7'- 7 11/16", " 7.640625")}
-                                         << "X cannot be >= Chord/2." << " X >= CHORD/2 !";
-    QTest::newRow("Y of the rise") << segment90 << "" << "211.12"
-                                   << QStringList{dim("     Y", " 2'- 11 3/4", " 2.979167")} << "Y cannot be >= Rise."
+    QTest::newRow("X of half the chord") << segment90 << "707.11"
+                                         << "" << QStringList{dim("     X", " 7'- 7 11/16", " 7.640625")}
+                                         << "X cannot be >= Chord/2."
+                                         << " X >= CHORD/2 !";
+    QTest::newRow("Y of the rise") << segment90 << ""
+                                   << "211.12" << QStringList{dim("     Y", " 2'- 11 3/4", " 2.979167")}
+                                   << "Y cannot be >= Rise."
                                    << " Y >= RISE !";
     // Left to the window: offsets that no point of the circle has.
-    QTest::newRow("X -1 before any segment") << none << "-100" << "" << QStringList{dim("     X", "- 1'- 0", "-1")}
-                                             << "X cannot be > Radius." << " X > RADIUS !";
-    QTest::newRow("Y -1 before any segment") << none << "" << "-100" << QStringList{dim("     Y", "- 1'- 0", "-1")}
-                                             << "Y cannot be < Rise - Diameter." << " Y < RISE - DIAMETER !";
+    QTest::newRow("X -1 before any segment")
+        << none << "-100"
+        << "" << QStringList{dim("     X", "- 1'- 0", "-1")} << "X cannot be > Radius."
+        << " X > RADIUS !";
+    QTest::newRow("Y -1 before any segment")
+        << none << ""
+        << "-100" << QStringList{dim("     Y", "- 1'- 0", "-1")} << "Y cannot be < Rise - Diameter."
+        << " Y < RISE - DIAMETER !";
     QTest::newRow("X -6 beyond radius 5'- 6 3/4")
-        << QStringList{"", "", "1000", "", "800"} << "-600" << "" << QStringList{dim("     X", "- 6'- 0", "-6")}
-        << "X cannot be > Radius." << " X > RADIUS !";
+        << QStringList{"", "", "1000", "", "800"} << "-600"
+        << "" << QStringList{dim("     X", "- 6'- 0", "-6")} << "X cannot be > Radius."
+        << " X > RADIUS !";
     QTest::newRow("Y -18 more than a diameter below the rise")
-        << segment90 << "" << "-1800" << QStringList{dim("     Y", "- 18'- 0", "-18")}
-        << "Y cannot be < Rise - Diameter." << " Y < RISE - DIAMETER !";
+        << segment90 << ""
+        << "-1800" << QStringList{dim("     Y", "- 18'- 0", "-18")} << "Y cannot be < Rise - Diameter."
+        << " Y < RISE - DIAMETER !";
 }
 
 void TestCircular::offsetMessages()
@@ -409,8 +421,7 @@ void TestCircular::keptAcrossReopening()
     type(t.w, QStringLiteral("txtX"), QStringLiteral("300"));
     click(t.w, QStringLiteral("cmdSolve"));
     QCOMPARE(text(t.w, QStringLiteral("txtY")), QStringLiteral(" 2'- 5 5/8"));
-    QCOMPARE(t.shell.report(), QStringList({"     X = 3'- 0              3",
-                                            "     Y = 2'- 5 5/8          2.468324"}));
+    QCOMPARE(t.shell.report(), QStringList({"     X = 3'- 0              3", "     Y = 2'- 5 5/8          2.468324"}));
 }
 
 void TestCircular::clearAll()

@@ -20,7 +20,7 @@ QStringList items(QWidget *window, const char *menu)
     return list;
 }
 
-}  // namespace
+}   // namespace
 
 class TestFrustum : public QObject {
     Q_OBJECT

@@ -16,7 +16,11 @@ namespace {
 // Sides in feet, angles in degrees as the user types them (0: not given).
 TriangleParts parts(double a, double b, double c, double A, double B, double C)
 {
-    return TriangleParts{float(a), float(b), float(c), DegreesToRadians(float(A)), DegreesToRadians(float(B)),
+    return TriangleParts{float(a),
+                         float(b),
+                         float(c),
+                         DegreesToRadians(float(A)),
+                         DegreesToRadians(float(B)),
                          DegreesToRadians(float(C))};
 }
 
@@ -24,8 +28,8 @@ TriangleParts parts(double a, double b, double c, double A, double B, double C)
 TriangleParts known(int inputCase, const TriangleParts &t)
 {
     const std::pair<int, float TriangleParts::*> weights[] = {
-        {SideAWeight, &TriangleParts::a},   {SideBWeight, &TriangleParts::b},   {SideCWeight, &TriangleParts::c},
-        {AngleAWeight, &TriangleParts::A},  {AngleBWeight, &TriangleParts::B},  {AngleCWeight, &TriangleParts::C}};
+        {SideAWeight, &TriangleParts::a},  {SideBWeight, &TriangleParts::b},  {SideCWeight, &TriangleParts::c},
+        {AngleAWeight, &TriangleParts::A}, {AngleBWeight, &TriangleParts::B}, {AngleCWeight, &TriangleParts::C}};
     // Search the one combination of three weights that sums to the case.
     TriangleParts given;
     for (int i = 0; i < 6; ++i)
@@ -50,12 +54,15 @@ void compareParts(const TriangleParts &actual, const TriangleParts &expected)
     QVERIFY2(side(actual.a, expected.a), qPrintable(QString("a %1, expected %2").arg(actual.a).arg(expected.a)));
     QVERIFY2(side(actual.b, expected.b), qPrintable(QString("b %1, expected %2").arg(actual.b).arg(expected.b)));
     QVERIFY2(side(actual.c, expected.c), qPrintable(QString("c %1, expected %2").arg(actual.c).arg(expected.c)));
-    QVERIFY2(angle(actual.A, expected.A),
-             qPrintable(QString("A %1, expected %2").arg(RadiansToDegrees(actual.A)).arg(RadiansToDegrees(expected.A))));
-    QVERIFY2(angle(actual.B, expected.B),
-             qPrintable(QString("B %1, expected %2").arg(RadiansToDegrees(actual.B)).arg(RadiansToDegrees(expected.B))));
-    QVERIFY2(angle(actual.C, expected.C),
-             qPrintable(QString("C %1, expected %2").arg(RadiansToDegrees(actual.C)).arg(RadiansToDegrees(expected.C))));
+    QVERIFY2(
+        angle(actual.A, expected.A),
+        qPrintable(QString("A %1, expected %2").arg(RadiansToDegrees(actual.A)).arg(RadiansToDegrees(expected.A))));
+    QVERIFY2(
+        angle(actual.B, expected.B),
+        qPrintable(QString("B %1, expected %2").arg(RadiansToDegrees(actual.B)).arg(RadiansToDegrees(expected.B))));
+    QVERIFY2(
+        angle(actual.C, expected.C),
+        qPrintable(QString("C %1, expected %2").arg(RadiansToDegrees(actual.C)).arg(RadiansToDegrees(expected.C))));
 }
 
 const double A345 = 36.86989764584402, B345 = 53.13010235415598;
@@ -103,12 +110,10 @@ void TestObliqueMath::solves_data()
         << parts(6, 10, 11.976879, 30, 56.442690, 93.557310) << parts(6, 10, 5.343629, 30, 123.557310, 26.442690);
     QTest::newRow("SSA 5 10 30 right angle, no second")
         << 11 << parts(5, 10, 0, 30, 0, 0) << ObliqueOutcome::Solved << parts(5, 10, 8.660254, 30, 90, 60) << none;
-    QTest::newRow("SSA 12 10 30 x longer, one")
-        << 11 << parts(12, 10, 0, 30, 0, 0) << ObliqueOutcome::Solved
-        << parts(12, 10, 19.568966, 30, 24.624318, 125.375682) << none;
-    QTest::newRow("SSA obtuse A facing the longer side")
-        << 11 << parts(10, 5, 0, 120, 0, 0) << ObliqueOutcome::Solved
-        << parts(10, 5, 6.513878, 120, 25.658906, 34.341094) << none;
+    QTest::newRow("SSA 12 10 30 x longer, one") << 11 << parts(12, 10, 0, 30, 0, 0) << ObliqueOutcome::Solved
+                                                << parts(12, 10, 19.568966, 30, 24.624318, 125.375682) << none;
+    QTest::newRow("SSA obtuse A facing the longer side") << 11 << parts(10, 5, 0, 120, 0, 0) << ObliqueOutcome::Solved
+                                                         << parts(10, 5, 6.513878, 120, 25.658906, 34.341094) << none;
     QTest::newRow("SSA case 16 right angle at C")
         << 16 << parts(0, 5, 10, 0, 30, 0) << ObliqueOutcome::Solved << parts(8.660254, 5, 10, 60, 30, 90) << none;
     QTest::newRow("SAS 4 90 3") << 13 << parts(0, 4, 3, 90, 0, 0) << ObliqueOutcome::Solved
@@ -118,9 +123,8 @@ void TestObliqueMath::solves_data()
     QTest::newRow("SAA b 10 A 30 B 60") << 18 << parts(0, 10, 0, 30, 60, 0) << ObliqueOutcome::Solved
                                         << parts(5.773503, 10, 11.547005, 30, 60, 90) << none;
     // The angle opposite the first side is obtuse: the true angle, not the arcsine's acute one.
-    QTest::newRow("SAS obtuse b 10 A 30 c 3")
-        << 13 << parts(0, 10, 3, 30, 0, 0) << ObliqueOutcome::Solved
-        << parts(7.552382, 10, 3, 30, 138.544147, 11.455853) << none;
+    QTest::newRow("SAS obtuse b 10 A 30 c 3") << 13 << parts(0, 10, 3, 30, 0, 0) << ObliqueOutcome::Solved
+                                              << parts(7.552382, 10, 3, 30, 138.544147, 11.455853) << none;
     // Within a few degrees of square the angle opposite the first side is what the third angle
     // leaves: its own arcsine would be 0.013 degree out (true A 89.999697 and 89.999851 degrees).
     const double a491007 = 49 + 10.4375 / 12, c130605 = 13 + 6.3125 / 12;   // 49'- 10 7/16, 13'- 6 5/16
@@ -134,15 +138,13 @@ void TestObliqueMath::solves_data()
     // A sliver of an angle between two all but equal sides: both others near square, the third
     // angle's sine no better a guide than the first's, and the second one just past square.
     QTest::newRow("SAS a 10 B 1 c 10 both near square")
-        << 15 << parts(10, 0, 10, 0, 1, 0) << ObliqueOutcome::Solved << parts(10, 0.174531, 10, 89.5, 1, 89.5)
-        << none;
+        << 15 << parts(10, 0, 10, 0, 1, 0) << ObliqueOutcome::Solved << parts(10, 0.174531, 10, 89.5, 1, 89.5) << none;
     QTest::newRow("SAS a 10 B 0.2 c 10.0001 C just past square")
         << 15 << parts(10, 0, 10.0001, 0, 0.2, 0) << ObliqueOutcome::Solved
         << parts(10, 0.034907, 10.0001, 89.735638, 0.2, 90.064362) << none;
     // A right angle opposite the first side, where the sine rounds just past 1.
-    QTest::newRow("SAS right a 5 C 53.13 b 3")
-        << 20 << parts(5, 3, 0, 0, 0, 53.13) << ObliqueOutcome::Solved
-        << parts(5, 3, 3.999995, 90.000102, 36.869898, 53.13) << none;
+    QTest::newRow("SAS right a 5 C 53.13 b 3") << 20 << parts(5, 3, 0, 0, 0, 53.13) << ObliqueOutcome::Solved
+                                               << parts(5, 3, 3.999995, 90.000102, 36.869898, 53.13) << none;
 }
 
 void TestObliqueMath::solves()
@@ -268,10 +270,7 @@ void TestObliqueMath::area()
     QCOMPARE(ObliqueTriangleArea(a, b, c), area);
 }
 
-void TestObliqueMath::areaOfOpenSides()
-{
-    QVERIFY_THROWS_EXCEPTION(NegativeSquareRoot, ObliqueTriangleArea(1, 1, 3));
-}
+void TestObliqueMath::areaOfOpenSides() { QVERIFY_THROWS_EXCEPTION(NegativeSquareRoot, ObliqueTriangleArea(1, 1, 3)); }
 
 QTEST_MAIN(TestObliqueMath)
 #include "tst_oblique_math.moc"

@@ -42,7 +42,7 @@ struct Fixture {
     frmTriangle *w = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 class TestTriangleWindow : public QObject {
     Q_OBJECT
@@ -86,59 +86,88 @@ void TestTriangleWindow::design()
 
 void TestTriangleWindow::runs_data()
 {
-    QTest::addColumn<QStringList>("typed");     // rise, base, slope, angle
-    QTest::addColumn<QStringList>("boxes");     // rise, base, slope, bevel, angle, area
-    QTest::addColumn<QStringList>("report");    // after the heading block
+    QTest::addColumn<QStringList>("typed");    // rise, base, slope, angle
+    QTest::addColumn<QStringList>("boxes");    // rise, base, slope, bevel, angle, area
+    QTest::addColumn<QStringList>("report");   // after the heading block
     QTest::addColumn<QStringList>("prompts");
 
     const QString five = dim("SLOPE", " 5'- 0", " 5");
     const QString bevel345 = dim("BEVEL", " 9" + Tail, " 36.8699");
-    QTest::newRow("rise 300 base 400")
-        << QStringList{"300", "400", "", ""}
-        << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{" RISE = 3'- 0              3", dim(" BASE", " 4'- 0", " 4"), five, bevel345,
-                       " AREA = 6 SQ.FT.", "", ""}
-        << QStringList{};
+    QTest::newRow("rise 300 base 400") << QStringList{"300", "400", "", ""}
+                                       << QStringList{" 3'- 0",    " 4'- 0",   " 5'- 0",
+                                                      " 9" + Tail, " 36.8699", " 6 SQ.FT."}
+                                       << QStringList{" RISE = 3'- 0              3",
+                                                      dim(" BASE", " 4'- 0", " 4"),
+                                                      five,
+                                                      bevel345,
+                                                      " AREA = 6 SQ.FT.",
+                                                      "",
+                                                      ""}
+                                       << QStringList{};
     const QString bevel30 = dim("BEVEL", " 6 15/16" + Tail, " 30");
-    QTest::newRow("rise 500 angle 30")
-        << QStringList{"500", "", "", "30"}
-        << QStringList{" 5'- 0", " 8'- 7 15/16", " 10'- 0", " 6 15/16" + Tail, " 30", " 21.65 SQ.FT."}
-        << QStringList{dim(" RISE", " 5'- 0", " 5"), bevel30, dim(" BASE", " 8'- 7 15/16", " 8.660254"),
-                       dim("SLOPE", " 10'- 0", " 10"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
-        << QStringList{};
+    QTest::newRow("rise 500 angle 30") << QStringList{"500", "", "", "30"}
+                                       << QStringList{" 5'- 0",          " 8'- 7 15/16", " 10'- 0",
+                                                      " 6 15/16" + Tail, " 30",          " 21.65 SQ.FT."}
+                                       << QStringList{dim(" RISE", " 5'- 0", " 5"),
+                                                      bevel30,
+                                                      dim(" BASE", " 8'- 7 15/16", " 8.660254"),
+                                                      dim("SLOPE", " 10'- 0", " 10"),
+                                                      bevel30,
+                                                      " AREA = 21.65 SQ.FT.",
+                                                      "",
+                                                      ""}
+                                       << QStringList{};
     // With rise and base the slope box is neither read nor reported; it takes the computed slope.
-    QTest::newRow("three lengths")
-        << QStringList{"300", "400", "999", ""}
-        << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{dim(" RISE", " 3'- 0", " 3"), dim(" BASE", " 4'- 0", " 4"), five, bevel345,
-                       " AREA = 6 SQ.FT.", "", ""}
-        << QStringList{};
+    QTest::newRow("three lengths") << QStringList{"300", "400", "999", ""}
+                                   << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
+                                   << QStringList{dim(" RISE", " 3'- 0", " 3"),
+                                                  dim(" BASE", " 4'- 0", " 4"),
+                                                  five,
+                                                  bevel345,
+                                                  " AREA = 6 SQ.FT.",
+                                                  "",
+                                                  ""}
+                                   << QStringList{};
     // Two lengths: a typed angle is not read; the angle is computed.
     QTest::newRow("rise slope and angle")
         << QStringList{"300", "", "500", "10"}
         << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{dim(" RISE", " 3'- 0", " 3"), dim("SLOPE", " 5'- 0", " 5"), dim(" BASE", " 4'- 0", " 4"),
-                       bevel345, " AREA = 6 SQ.FT.", "", ""}
+        << QStringList{dim(" RISE", " 3'- 0", " 3"),
+                       dim("SLOPE", " 5'- 0", " 5"),
+                       dim(" BASE", " 4'- 0", " 4"),
+                       bevel345,
+                       " AREA = 6 SQ.FT.",
+                       "",
+                       ""}
         << QStringList{};
-    QTest::newRow("base slope")
-        << QStringList{"", "400", "500", ""}
-        << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
-        << QStringList{dim(" BASE", " 4'- 0", " 4"), dim("SLOPE", " 5'- 0", " 5"), dim(" RISE", " 3'- 0", " 3"),
-                       bevel345, " AREA = 6 SQ.FT.", "", ""}
-        << QStringList{};
-    QTest::newRow("slope 1000 angle 30")
-        << QStringList{"", "", "1000", "30"}
-        << QStringList{" 5'- 0", " 8'- 7 15/16", " 10'- 0", " 6 15/16" + Tail, " 30", " 21.65 SQ.FT."}
-        << QStringList{dim("SLOPE", " 10'- 0", " 10"), bevel30, dim(" RISE", " 5'- 0", " 5"),
-                       dim(" BASE", " 8'- 7 15/16", " 8.660254"), bevel30, " AREA = 21.65 SQ.FT.", "", ""}
-        << QStringList{};
+    QTest::newRow("base slope") << QStringList{"", "400", "500", ""}
+                                << QStringList{" 3'- 0", " 4'- 0", " 5'- 0", " 9" + Tail, " 36.8699", " 6 SQ.FT."}
+                                << QStringList{dim(" BASE", " 4'- 0", " 4"),
+                                               dim("SLOPE", " 5'- 0", " 5"),
+                                               dim(" RISE", " 3'- 0", " 3"),
+                                               bevel345,
+                                               " AREA = 6 SQ.FT.",
+                                               "",
+                                               ""}
+                                << QStringList{};
+    QTest::newRow("slope 1000 angle 30") << QStringList{"", "", "1000", "30"}
+                                         << QStringList{" 5'- 0",          " 8'- 7 15/16", " 10'- 0",
+                                                        " 6 15/16" + Tail, " 30",          " 21.65 SQ.FT."}
+                                         << QStringList{dim("SLOPE", " 10'- 0", " 10"),
+                                                        bevel30,
+                                                        dim(" RISE", " 5'- 0", " 5"),
+                                                        dim(" BASE", " 8'- 7 15/16", " 8.660254"),
+                                                        bevel30,
+                                                        " AREA = 21.65 SQ.FT.",
+                                                        "",
+                                                        ""}
+                                         << QStringList{};
     QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{"", "", "", "", "", ""}
                                << QStringList{"", ""} << QStringList{"2-Values must be entered !"};
     // An angle alone is not even read.
     QTest::newRow("angle alone") << QStringList{"", "", "", "30"} << QStringList{"", "", "", "", "30", ""}
                                  << QStringList{"", ""} << QStringList{"2-Values must be entered !"};
-    QTest::newRow("rise alone") << QStringList{"807.05", "", "", ""}
-                                << QStringList{" 8'- 7 5/16", "", "", "", "", ""}
+    QTest::newRow("rise alone") << QStringList{"807.05", "", "", ""} << QStringList{" 8'- 7 5/16", "", "", "", "", ""}
                                 << QStringList{dim(" RISE", " 8'- 7 5/16", " 8.609375"), "", ""}
                                 << QStringList{"2-Values must be entered !"};
 }
@@ -195,9 +224,13 @@ void TestTriangleWindow::sameBevel()
     click(f.w, "cmdExecute");
     QCOMPARE(f.boxes(), (QStringList{" 6'- 0", " 8'- 0", " 10'- 0", " 9" + Tail, " 36.8699", " 24 SQ.FT."}));
     const QStringList run = f.shell.report().mid(10);
-    const QStringList expected = Heading + QStringList{dim(" BASE", " 8'- 0", " 8"), dim(" RISE", " 6'- 0", " 6"),
+    const QStringList expected = Heading + QStringList{dim(" BASE", " 8'- 0", " 8"),
+                                                       dim(" RISE", " 6'- 0", " 6"),
                                                        dim("SLOPE", " 10'- 0", " 10"),
-                                                       dim("BEVEL", " 9" + Tail, " 36.8699"), " AREA = 24 SQ.FT.", "", ""};
+                                                       dim("BEVEL", " 9" + Tail, " 36.8699"),
+                                                       " AREA = 24 SQ.FT.",
+                                                       "",
+                                                       ""};
     QCOMPARE(run, expected);
     // The name the kept-bevel run leaves behind, after its block was headed RIGHT TRIANGLE.
     QCOMPARE(QString::fromStdString(f.shell.m.ReportHeading), QString("SAME BEVEL"));
@@ -260,14 +293,12 @@ void TestTriangleWindow::refusals_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<int>("lines");   // heading block, values read, two empty lines
 
-    QTest::newRow("base 0") << QStringList{"300", "0", "", ""}
-                            << "Invalid Input for BASE !\r\nBASE can not be 0." << 7;
-    QTest::newRow("rise 0") << QStringList{"0", "400", "", ""}
-                            << "Invalid Input for RISE !\r\nRISE can not be 0." << 7;
+    QTest::newRow("base 0") << QStringList{"300", "0", "", ""} << "Invalid Input for BASE !\r\nBASE can not be 0." << 7;
+    QTest::newRow("rise 0") << QStringList{"0", "400", "", ""} << "Invalid Input for RISE !\r\nRISE can not be 0." << 7;
     QTest::newRow("slope equal to rise") << QStringList{"500", "", "500", ""}
                                          << "Invalid Input for SLOPE !\r\nSLOPE must be longer than RISE." << 7;
-    QTest::newRow("slope shorter than base") << QStringList{"", "500", "300", ""}
-                                             << "Invalid Input for SLOPE !\r\nSLOPE must be longer than BASE." << 7;
+    QTest::newRow("slope shorter than base")
+        << QStringList{"", "500", "300", ""} << "Invalid Input for SLOPE !\r\nSLOPE must be longer than BASE." << 7;
     const QString angle = "Invalid Input for ANGLE !\r\nANGLE can not be 0, nor 90 degrees or more.";
     QTest::newRow("angle 0") << QStringList{"500", "", "", "0"} << angle << 7;
     QTest::newRow("angle 90") << QStringList{"500", "", "", "90"} << angle << 7;

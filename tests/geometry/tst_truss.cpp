@@ -31,10 +31,7 @@ struct Window {
         registerGeometryWindows(shell.windows());
         open();
     }
-    void open()
-    {
-        w = shell.open(QStringLiteral("frmTruss"));
-    }
+    void open() { w = shell.open(QStringLiteral("frmTruss")); }
     void run(const QString &span, const QString &camber, const QString &distance)
     {
         type(w, QStringLiteral("txtSpan"), span);
@@ -58,7 +55,7 @@ struct Window {
     }
 };
 
-}  // namespace
+}   // namespace
 
 class TestTruss : public QObject {
     Q_OBJECT
@@ -91,12 +88,12 @@ void TestTruss::workedExample()
     QCOMPARE(text(t.w, QStringLiteral("txtDim")), QString());
     QCOMPARE(QApplication::focusWidget(), box(t.w, QStringLiteral("txtDim")));
     QCOMPARE(t.shell.report(), Heading + QStringList({
-                                   "HALF-SPAN OF TRUSS = 20'- 0             20",
-                                   "CAMBER @ C.L.TRUSS = 1 1/2\"             .125",
-                                   "",
-                                   "CAMBER @ 10'- 0 =  1 1/8\"",
-                                   "",
-                               }));
+                                             "HALF-SPAN OF TRUSS = 20'- 0             20",
+                                             "CAMBER @ C.L.TRUSS = 1 1/2\"             .125",
+                                             "",
+                                             "CAMBER @ 10'- 0 =  1 1/8\"",
+                                             "",
+                                         }));
     QCOMPARE(t.lines(), QStringList({
                             "",
                             "   HALF-SPAN OF TRUSS         20'- 0",
@@ -124,13 +121,17 @@ void TestTruss::cambers_data()
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("reported");
     QTest::addColumn<QString>("drawnLine");
-    QTest::newRow("on the centre line") << "0" << "CAMBER @\" =  1 1/2\"" << drawn("CAMBER @ \" = ", " 1 1/2\"");
-    QTest::newRow("-10 feet: the other side") << "-1000" << "CAMBER @- 10'- 0 =  1 1/8\""
-                                              << drawn("CAMBER @ - 10'- 0 = ", " 1 1/8\"");
+    QTest::newRow("on the centre line") << "0"
+                                        << "CAMBER @\" =  1 1/2\"" << drawn("CAMBER @ \" = ", " 1 1/2\"");
+    QTest::newRow("-10 feet: the other side")
+        << "-1000"
+        << "CAMBER @- 10'- 0 =  1 1/8\"" << drawn("CAMBER @ - 10'- 0 = ", " 1 1/8\"");
     QTest::newRow("-30 feet: beyond the support, below, no message")
-        << "-3000" << "CAMBER @- 30'- 0 = - 1 7/8\"" << drawn("CAMBER @ - 30'- 0 = ", "- 1 7/8\"");
-    QTest::newRow("19'- 11 15/16: just inside the support") << "1911.15" << "CAMBER @ 19'- 11 15/16 = \""
-                                                          << drawn("CAMBER @  19'- 11 15/16 = ", "\"");
+        << "-3000"
+        << "CAMBER @- 30'- 0 = - 1 7/8\"" << drawn("CAMBER @ - 30'- 0 = ", "- 1 7/8\"");
+    QTest::newRow("19'- 11 15/16: just inside the support")
+        << "1911.15"
+        << "CAMBER @ 19'- 11 15/16 = \"" << drawn("CAMBER @  19'- 11 15/16 = ", "\"");
 }
 
 void TestTruss::cambers()
@@ -146,7 +147,7 @@ void TestTruss::cambers()
 
 void TestTruss::messages_data()
 {
-    QTest::addColumn<QStringList>("typed");    // half-span, camber, distance
+    QTest::addColumn<QStringList>("typed");   // half-span, camber, distance
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");    // afterwards
@@ -156,12 +157,12 @@ void TestTruss::messages_data()
     QTest::addColumn<float>("centerCamber");
 
     QTest::newRow("half-span not a number")
-        << QStringList{"twenty", "1.08", "1000"} << "Invalid Input for HALF-SPAN !" << " INVALID INPUT FOR HALF-SPAN"
-        << QStringList{"", "1.08", "1000"} << QStringList{} << 0 << 0.f << 0.f;
-    QTest::newRow("camber not a number")
-        << QStringList{"2000", "", "1000"} << "Invalid Input for CAMBER @ C.L. !" << " INVALID INPUT FOR CAMBER"
-        << QStringList{" 20'- 0", "", "1000"} << QStringList{dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20")} << 2
-        << 20.f << 0.f;
+        << QStringList{"twenty", "1.08", "1000"} << "Invalid Input for HALF-SPAN !"
+        << " INVALID INPUT FOR HALF-SPAN" << QStringList{"", "1.08", "1000"} << QStringList{} << 0 << 0.f << 0.f;
+    QTest::newRow("camber not a number") << QStringList{"2000", "", "1000"} << "Invalid Input for CAMBER @ C.L. !"
+                                         << " INVALID INPUT FOR CAMBER" << QStringList{" 20'- 0", "", "1000"}
+                                         << QStringList{dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20")} << 2 << 20.f
+                                         << 0.f;
     QTest::newRow("distance not a number")
         << QStringList{"2000", "1.08", "10 ft"} << "Invalid Input for DIM. FROM C.L. !"
         << " INVALID INPUT FOR DIM. FROM C.L." << QStringList{" 20'- 0", " 1 1/2\"", ""}
@@ -169,8 +170,8 @@ void TestTruss::messages_data()
         << 4 << 20.f << 0.125f;
     // Read silently and refused: no report line for the distance.
     QTest::newRow("distance equal to the half-span")
-        << QStringList{"2000", "1.08", "2000"} << "DIMENSION >= HALF-SPAN !" << " DIM. >= HALF-SPAN"
-        << QStringList{" 20'- 0", " 1 1/2\"", ""}
+        << QStringList{"2000", "1.08", "2000"} << "DIMENSION >= HALF-SPAN !"
+        << " DIM. >= HALF-SPAN" << QStringList{" 20'- 0", " 1 1/2\"", ""}
         << QStringList{dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"), dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), ""}
         << 4 << 20.f << 0.125f;
 }

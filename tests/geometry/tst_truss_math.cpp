@@ -16,7 +16,7 @@ float feet(float packed)
     return m.ParseFeetInches(packed, "");
 }
 
-}  // namespace
+}   // namespace
 
 class TestTrussMath : public QObject {
     Q_OBJECT
@@ -35,15 +35,22 @@ void TestTrussMath::camber_data()
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("feetInches");
 
-    const float span = feet(2000);       // 20'- 0
-    const float camber = feet(1.08f);    // 1 1/2"
-    QTest::newRow("10 feet of 20, camber 1 1/2") << feet(1000) << span << camber << " .09375" << " 1 1/8\"";
-    QTest::newRow("15'- 3 1/2 of 20") << feet(1503.08f) << span << camber << " .05192654" << " 5/8\"";
-    QTest::newRow("on the centre line") << 0.f << span << camber << " .125" << " 1 1/2\"";
-    QTest::newRow("-10 feet: the other side, same camber") << feet(-1000) << span << camber << " .09375" << " 1 1/8\"";
-    QTest::newRow("-30 feet: beyond the support, below") << feet(-3000) << span << camber << "-.15625" << "- 1 7/8\"";
-    QTest::newRow("at the support") << span << span << camber << " 0" << "\"";
-    QTest::newRow("camber 0") << feet(1000) << span << 0.f << " 0" << "\"";
+    const float span = feet(2000);      // 20'- 0
+    const float camber = feet(1.08f);   // 1 1/2"
+    QTest::newRow("10 feet of 20, camber 1 1/2") << feet(1000) << span << camber << " .09375"
+                                                 << " 1 1/8\"";
+    QTest::newRow("15'- 3 1/2 of 20") << feet(1503.08f) << span << camber << " .05192654"
+                                      << " 5/8\"";
+    QTest::newRow("on the centre line") << 0.f << span << camber << " .125"
+                                        << " 1 1/2\"";
+    QTest::newRow("-10 feet: the other side, same camber") << feet(-1000) << span << camber << " .09375"
+                                                           << " 1 1/8\"";
+    QTest::newRow("-30 feet: beyond the support, below") << feet(-3000) << span << camber << "-.15625"
+                                                         << "- 1 7/8\"";
+    QTest::newRow("at the support") << span << span << camber << " 0"
+                                    << "\"";
+    QTest::newRow("camber 0") << feet(1000) << span << 0.f << " 0"
+                              << "\"";
 }
 
 void TestTrussMath::camber()
@@ -66,12 +73,13 @@ void TestTrussMath::refused_data()
     QTest::addColumn<float>("centerCamber");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    QTest::newRow("half-span 0, distance -1") << -1.f << 0.f << 0.125f
-        << "HALF-SPAN cannot be 0 !" << " HALF-SPAN = 0";
-    QTest::newRow("half-span 0, distance 0") << 0.f << 0.f << 0.125f
-        << "HALF-SPAN cannot be 0 !" << " HALF-SPAN = 0";
-    QTest::newRow("half-span 1/16 inch, distance -32767, camber 32767") << -32767.f << 1.f / 192 << 32767.f
-        << "CAMBER too large to show !" << " CAMBER TOO LARGE";
+    QTest::newRow("half-span 0, distance -1") << -1.f << 0.f << 0.125f << "HALF-SPAN cannot be 0 !"
+                                              << " HALF-SPAN = 0";
+    QTest::newRow("half-span 0, distance 0") << 0.f << 0.f << 0.125f << "HALF-SPAN cannot be 0 !"
+                                             << " HALF-SPAN = 0";
+    QTest::newRow("half-span 1/16 inch, distance -32767, camber 32767")
+        << -32767.f << 1.f / 192 << 32767.f << "CAMBER too large to show !"
+        << " CAMBER TOO LARGE";
 }
 
 void TestTrussMath::refused()

@@ -20,8 +20,7 @@ struct HipShell : TestShell {
     HipShell() { registerHipWindows(windows()); }
     QWidget *openHip() { return open(QStringLiteral("frmHip")); }
     // Opens the window unless it is open, picks the case, types the inputs, presses EXECUTE.
-    QWidget *run(int caseNumber, const QString &S, const QString &rise, const QString &SS = {},
-                 const QString &E = {});
+    QWidget *run(int caseNumber, const QString &S, const QString &rise, const QString &SS = {}, const QString &E = {});
 };
 
 inline QString caption(QWidget *w, const char *name) { return w->findChild<QLabel *>(name)->text(); }
@@ -70,6 +69,6 @@ inline QString labelOf(const QString &line)
     return eq < 0 ? line : line.left(eq);
 }
 
-}  // namespace hiptest
+}   // namespace hiptest
 
 #endif

@@ -42,12 +42,12 @@ void HipWindow::designState()
     QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SELECT CASE # 1, 2, 3, or 4."));
     QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
     QCOMPARE(caption(w, "lblC6"), QStringLiteral("C6 ="));
-    const char *captions[][2] = {{"lblCase", "CASE # ="},  {"lblAngleA", "ANGLE S ="}, {"lblRise", "RISE ="},
-                                 {"lblAngleSS", "ANGLE SS ="}, {"lblAngleE", "ANGLE E ="}, {"lblR1", "R1 ="},
-                                 {"lblR2", "R2 ="},        {"lblR3", "R3 ="},          {"lblP1", "P1 ="},
-                                 {"lblP2", "P2, C3 ="},    {"lblP3", "P3 ="},          {"lblC1", "C1 ="},
-                                 {"lblC2", "C2 ="},        {"lblC4", "C4, C5 ="},      {"lblC7", "C7 ="},
-                                 {"lblC7A", "C7A ="},      {"lblC8", "C8 ="},          {"lblSlope", "SLOPE ="}};
+    const char *captions[][2] = {
+        {"lblCase", "CASE # ="},    {"lblAngleA", "ANGLE S ="}, {"lblRise", "RISE ="}, {"lblAngleSS", "ANGLE SS ="},
+        {"lblAngleE", "ANGLE E ="}, {"lblR1", "R1 ="},          {"lblR2", "R2 ="},     {"lblR3", "R3 ="},
+        {"lblP1", "P1 ="},          {"lblP2", "P2, C3 ="},      {"lblP3", "P3 ="},     {"lblC1", "C1 ="},
+        {"lblC2", "C2 ="},          {"lblC4", "C4, C5 ="},      {"lblC7", "C7 ="},     {"lblC7A", "C7A ="},
+        {"lblC8", "C8 ="},          {"lblSlope", "SLOPE ="}};
     for (const auto &c : captions) QCOMPARE(caption(w, c[0]), QString::fromLatin1(c[1]));
     QCOMPARE(list(w)->count(), 4);
     QVERIFY(list(w)->selectedItems().isEmpty());
@@ -203,10 +203,10 @@ void HipWindow::helpAndDrawings()
     trigger(w, "mnuHelpOverview");
     QCOMPARE(help->page()->lineText(1).trimmed(), QStringLiteral("OVER-VIEW OF HIP & VALLEY PROGRAM"));
 
-    const char *items[] = {"mnuDrawCase1", "mnuDrawCase2", "mnuDrawCase3", "mnuDrawCase4", "mnuDrawSections",
-                           "mnuDrawIsometric"};
-    const char *captions[] = {"  CASE-1", "  CASE 2", "  CASE 3", "  CASE 4", "  SECTIONS",
-                              "  VALLEY ISOMETRIC VIEW  (CASE 2)"};
+    const char *items[] = {"mnuDrawCase1", "mnuDrawCase2",    "mnuDrawCase3",
+                           "mnuDrawCase4", "mnuDrawSections", "mnuDrawIsometric"};
+    const char *captions[] = {"  CASE-1", "  CASE 2",   "  CASE 3",
+                              "  CASE 4", "  SECTIONS", "  VALLEY ISOMETRIC VIEW  (CASE 2)"};
     const char *images[] = {"imgCase1", "imgCase2", "imgCase3", "imgCase4", "imgSections", "imgIsometric"};
     for (int i = 0; i < 6; ++i) {
         trigger(w, items[i]);

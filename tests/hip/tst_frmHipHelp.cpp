@@ -19,8 +19,8 @@
 namespace {
 
 struct DrawnLine {
-    QString text;       // the line as plain text, padded to its columns
-    double points = 0;  // of its first piece; 0 for an empty line
+    QString text;        // the line as plain text, padded to its columns
+    double points = 0;   // of its first piece; 0 for an empty line
     bool underline = false;
 };
 
@@ -50,7 +50,7 @@ frmHipHelp *openHelp(TestShell &shell)
     return help;
 }
 
-}  // namespace
+}   // namespace
 
 class HipHelp : public QObject {
     Q_OBJECT
@@ -93,9 +93,12 @@ void HipHelp::pages_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("underlinedBody");   // body lines underlined, counting empty ones
-    QTest::newRow("overview") << "mnuHelpOverview" << "OVER-VIEW OF HIP & VALLEY PROGRAM" << 3;
-    QTest::newRow("cases") << "mnuHelpCases" << "HIP & VALLEY ROOF ARRANGEMENTS." << 8;
-    QTest::newRow("angles") << "mnuHelpAngles" << "HIP & VALLEY ROOF FRAMING CONNECTION ANGLES" << 0;
+    QTest::newRow("overview") << "mnuHelpOverview"
+                              << "OVER-VIEW OF HIP & VALLEY PROGRAM" << 3;
+    QTest::newRow("cases") << "mnuHelpCases"
+                           << "HIP & VALLEY ROOF ARRANGEMENTS." << 8;
+    QTest::newRow("angles") << "mnuHelpAngles"
+                            << "HIP & VALLEY ROOF FRAMING CONNECTION ANGLES" << 0;
 }
 
 void HipHelp::pages()
@@ -235,10 +238,10 @@ void HipHelp::printedHelp()
     QCOMPARE(overview, 1);
     QVERIFY(overview < cases && cases < rise && rise < angles);
     QVERIFY(job.lines[0].pieces.empty());
-    QVERIFY(job.lines[size_t(cases - 1)].pieces.empty());    // an empty line before each title
+    QVERIFY(job.lines[size_t(cases - 1)].pieces.empty());   // an empty line before each title
     QVERIFY(job.lines[size_t(angles - 1)].pieces.empty());
     QCOMPARE(job.lines[size_t(rise)].page, 1);
-    QCOMPARE(job.lines[size_t(angles - 1)].page, 2);          // the angles begin a new sheet
+    QCOMPARE(job.lines[size_t(angles - 1)].page, 2);   // the angles begin a new sheet
     QCOMPARE(job.lines.back().page, 2);
 
     for (size_t i = 0; i < job.lines.size(); ++i) {
@@ -254,8 +257,8 @@ void HipHelp::printedHelp()
     QVERIFY(job.lines[size_t(overview + 2)].pieces[0].font.underline);
     QVERIFY(!job.lines[size_t(overview + 4)].pieces[0].font.underline);
     QVERIFY(job.lines[size_t(cases + 8)].pieces[0].font.underline);
-    QCOMPARE(job.lines[size_t(cases + 8)].text(), std::string(2, ' ') +
-                 "CASE # 4:  Roof Angles S and SS not alike.  D + DD = 90 + E.   D' + DD' = 90 - E");
+    QCOMPARE(job.lines[size_t(cases + 8)].text(),
+             std::string(2, ' ') + "CASE # 4:  Roof Angles S and SS not alike.  D + DD = 90 + E.   D' + DD' = 90 - E");
     QVERIFY(!job.lines[size_t(cases + 10)].pieces[0].font.underline);
     QVERIFY(job.lines[size_t(angles)].pieces[0].font.underline);
     for (size_t i = size_t(angles + 1); i < job.lines.size(); ++i)

@@ -68,13 +68,16 @@ struct WatchedProgram {
 
 QStringList solutionLabels(bool complete, bool primeC6, bool pastLimit)
 {
-    QStringList l{"", "", "", "       D", "      R1", "      R2", "      R3", "      P1", "      P2", "      P3",
-                  "      C1", "      C2", "      C4", primeC6 ? "     C6'" : "      C6"};
-    if (complete) l << (pastLimit ? "     C7A" : "      C7") << "      C8" << "   SLOPE";
+    QStringList l{
+        "",         "",         "",         "       D", "      R1", "      R2", "      R3",
+        "      P1", "      P2", "      P3", "      C1", "      C2", "      C4", primeC6 ? "     C6'" : "      C6"};
+    if (complete)
+        l << (pastLimit ? "     C7A" : "      C7") << "      C8"
+          << "   SLOPE";
     return l;
 }
 
-}  // namespace
+}   // namespace
 
 class HipRuns : public QObject {
     Q_OBJECT
@@ -99,33 +102,42 @@ private slots:
 void HipRuns::runs_data()
 {
     QTest::addColumn<int>("caseNumber");
-    QTest::addColumn<QStringList>("inputs");          // S, RISE, SS, E
+    QTest::addColumn<QStringList>("inputs");   // S, RISE, SS, E
     QTest::addColumn<int>("lines");
-    QTest::addColumn<QStringList>("prompts");         // the second line of each box
-    QTest::addColumn<QStringList>("behindC8");        // C8 shown while each box is up ("" : empty)
-    QTest::addColumn<QStringList>("behindCaptions");  // lblD + lblC6 while each box is up
-    QTest::addColumn<QStringList>("last");            // lblD, lblC6, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope
+    QTest::addColumn<QStringList>("prompts");          // the second line of each box
+    QTest::addColumn<QStringList>("behindC8");         // C8 shown while each box is up ("" : empty)
+    QTest::addColumn<QStringList>("behindCaptions");   // lblD + lblC6 while each box is up
+    QTest::addColumn<QStringList>("last");             // lblD, lblC6, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope
 
     QTest::newRow("case 1") << 1 << QStringList{"30", "1000", "", ""} << 22 << QStringList{} << QStringList{}
                             << QStringList{}
-                            << QStringList{"D =", "C6 =", " 12" + Q + " to 12" + Q + "         45",
-                                           " * 4 9/16" + Q + " to 12" + Q + "   69.29519", " C8 > 135 Degrees.",
+                            << QStringList{"D =",
+                                           "C6 =",
+                                           " 12" + Q + " to 12" + Q + "         45",
+                                           " * 4 9/16" + Q + " to 12" + Q + "   69.29519",
+                                           " C8 > 135 Degrees.",
                                            " 10 9/16" + Q + " to 12" + Q + "    41.40962",
                                            " 10 9/16" + Q + " to 12" + Q + "    138.5904",
                                            " 26'- 5 1/2         26.45751"};
     QTest::newRow("case 2") << 2 << QStringList{"30", "1000", "45", ""} << 37
                             << QStringList{"FOR ANGLE DD IN PLAN VIEW"} << QStringList{""} << QStringList{"D = C6 ="}
-                            << QStringList{"DD =", "C6' =", " 6 15/16" + Q + " to 12" + Q + "    30",
+                            << QStringList{"DD =",
+                                           "C6' =",
+                                           " 6 15/16" + Q + " to 12" + Q + "    30",
                                            " * 9 5/16" + Q + " to 12" + Q + "   52.23875",
-                                           " 9 5/16" + Q + " to 12" + Q + "     37.76125", " C8 <= 135 Degrees.",
+                                           " 9 5/16" + Q + " to 12" + Q + "     37.76125",
+                                           " C8 <= 135 Degrees.",
                                            " * 9 5/16" + Q + " to 12" + Q + "   127.7612",
                                            " 22'- 4 5/16        22.36068"};
     QTest::newRow("case 3") << 3 << QStringList{"30", "1000", "", "20"} << 40
                             << QStringList{"FOR ANGLE DD IN PLAN VIEW"}
                             << QStringList{" 7 7/8" + Q + " to 12" + Q + "      146.6685"} << QStringList{"D = C6 ="}
-                            << QStringList{"DD =", "C6' =", " 8 3/8" + Q + " to 12" + Q + "      35",
+                            << QStringList{"DD =",
+                                           "C6' =",
+                                           " 8 3/8" + Q + " to 12" + Q + "      35",
                                            " * 5 3/8" + Q + " to 12" + Q + "    65.82179",
-                                           " 10 11/16" + Q + " to 12" + Q + "   41.64359", " C8 <= 135 Degrees.",
+                                           " 10 11/16" + Q + " to 12" + Q + "   41.64359",
+                                           " C8 <= 135 Degrees.",
                                            " * 10 11/16" + Q + " to 12" + Q + " 131.6436",
                                            " 31'- 9 3/4         31.81009"};
     QTest::newRow("case 4") << 4 << QStringList{"30", "1000", "45", "20"} << 69
@@ -133,9 +145,12 @@ void HipRuns::runs_data()
                                            "FOR ANGLE DD' IN PLAN VIEW"}
                             << QStringList{"", " 11 1/8" + Q + " to 12" + Q + "     137.1633", ""}
                             << QStringList{"D = C6 =", "DD = C6' =", "D' = C6 ="}
-                            << QStringList{"DD' =", "C6' =", " 5 7/16" + Q + " to 12" + Q + "     24.3737",
+                            << QStringList{"DD' =",
+                                           "C6' =",
+                                           " 5 7/16" + Q + " to 12" + Q + "     24.3737",
                                            " * 10 1/8" + Q + " to 12" + Q + "   49.90292",
-                                           " 6 3/4" + Q + " to 12" + Q + "      29.43594", " C8 <= 135 Degrees.",
+                                           " 6 3/4" + Q + " to 12" + Q + "      29.43594",
+                                           " C8 <= 135 Degrees.",
                                            " * 6 3/4" + Q + " to 12" + Q + "    119.4359",
                                            " 26'- 2 9/16        26.21382"};
 }
@@ -194,7 +209,7 @@ void HipRuns::runs()
 void HipRuns::reportLines_data()
 {
     QTest::addColumn<int>("caseNumber");
-    QTest::addColumn<QStringList>("inputs");      // S, RISE, SS, E as typed
+    QTest::addColumn<QStringList>("inputs");   // S, RISE, SS, E as typed
     QTest::addColumn<QStringList>("inputLabels");
     QTest::addColumn<QStringList>("solutions");   // name, then "first", "C7A" or "C7" for how it ends
     QTest::addColumn<int>("lines");
@@ -252,8 +267,8 @@ void HipRuns::reportLines()
 // No case in force: the message comes before anything is read or written.
 void HipRuns::selectCaseFirst_data()
 {
-    QTest::addColumn<int>("heldCase");      // CaseNumber when the window opens
-    QTest::addColumn<bool>("runAndClear");  // a case-1 run and CLEAR ALL first
+    QTest::addColumn<int>("heldCase");       // CaseNumber when the window opens
+    QTest::addColumn<bool>("runAndClear");   // a case-1 run and CLEAR ALL first
     QTest::newRow("never picked") << 0 << false;
     QTest::newRow("right after CLEAR ALL") << 0 << true;
     QTest::newRow("a stair detail picked last") << 5 << false;
@@ -357,8 +372,7 @@ void HipRuns::twoCase2RunsPairAfresh()
     QCOMPARE(p.messages.shown.size(), 2);
     const Snapshot &behind = p.messages.behind[1];
     QCOMPARE(behind.lblD + " " + behind.lblC6, QStringLiteral("D = C6 ="));
-    QVERIFY(behind.txtC7.isEmpty() && behind.txtC7A.isEmpty() && behind.txtC8.isEmpty() &&
-            behind.txtSlope.isEmpty());
+    QVERIFY(behind.txtC7.isEmpty() && behind.txtC7A.isEmpty() && behind.txtC8.isEmpty() && behind.txtSlope.isEmpty());
 
     QStringList report;
     for (int i = 0; i < p.m.ReportLineCount; ++i) report << QString::fromStdString(p.m.ReportLines[size_t(i)]);

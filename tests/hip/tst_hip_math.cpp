@@ -9,7 +9,6 @@
 #include "core/numeric.h"
 #include "hip/hip_math.h"
 
-
 namespace {
 
 float deg(double degrees) { return DegreesToRadians(static_cast<float>(degrees)); }
@@ -43,7 +42,9 @@ void checkAngle(const std::string &box, double degrees, const char *figure, cons
     const AngleBox a = splitAngleBox(box);
     if (std::fabs(a.degrees - degrees) >= 0.0005)
         QFAIL(qPrintable(QStringLiteral("%1 is %2 degrees, not %3 (box \"%4\")")
-                             .arg(what).arg(a.degrees, 0, 'f', 6).arg(degrees, 0, 'f', 3)
+                             .arg(what)
+                             .arg(a.degrees, 0, 'f', 6)
+                             .arg(degrees, 0, 'f', 3)
                              .arg(QString::fromStdString(box))));
     if (figure) QCOMPARE(QString::fromStdString(a.bevel), QString::fromStdString(bevelOf(figure)));
 }
@@ -80,7 +81,7 @@ Run runCase(Module1 &m, int caseNumber, double S, double SS, double E, float ris
     return run;
 }
 
-}  // namespace
+}   // namespace
 
 class HipMath : public QObject {
     Q_OBJECT
@@ -115,13 +116,12 @@ void HipMath::connectionAngles_data()
     QTest::addColumn<QVector<double>>("degrees");   // R1 R2 R3 P1 P2 P3 C1 C2 C4 C6
     QTest::addColumn<QStringList>("bevels");        // the same order; empty: not checked
 
-    QTest::newRow("case 1, A 30, P 45")
-        << 30.0 << 45.0
-        << QVector<double>{22.208, 17.024, 39.011, 26.565, 40.893, 15.945, 37.761, 13.383, 20.705, 69.295}
-        << QStringList{"4 7/8", "3 11/16", "9 3/4", "6", "10 3/8", "3 7/16", "9 5/16", "2 7/8", "4 9/16", "*4 9/16"};
+    QTest::newRow("case 1, A 30, P 45") << 30.0 << 45.0 << QVector<double>{22.208, 17.024, 39.011, 26.565, 40.893,
+                                                                           15.945, 37.761, 13.383, 20.705, 69.295}
+                                        << QStringList{"4 7/8",  "3 11/16", "9 3/4", "6",      "10 3/8",
+                                                       "3 7/16", "9 5/16",  "2 7/8", "4 9/16", "*4 9/16"};
     QTest::newRow("case 2 first, A 30, P 60")
-        << 30.0 << 60.0
-        << QVector<double>{26.565, 7.125, 25.833, 16.102, 26.565, 13.004, 25.659, 6.419, 14.478, 75.522}
+        << 30.0 << 60.0 << QVector<double>{26.565, 7.125, 25.833, 16.102, 26.565, 13.004, 25.659, 6.419, 14.478, 75.522}
         << QStringList{};
     QTest::newRow("case 2 second, A 45, P 30")
         << 45.0 << 30.0
@@ -219,18 +219,18 @@ void HipMath::cases_data()
 {
     QTest::addColumn<int>("caseNumber");
     QTest::addColumn<QVector<double>>("plan");
-    QTest::addColumn<QStringList>("c8");        // degrees to 0.001, or "-"
-    QTest::addColumn<QStringList>("c7");        // "C7 d" or "C7A d"
-    QTest::addColumn<QStringList>("slope");     // feet-inch text of SLOPE
-    QTest::addColumn<int>("lines");             // the solver's lines: 11 or 14 a solution
+    QTest::addColumn<QStringList>("c8");      // degrees to 0.001, or "-"
+    QTest::addColumn<QStringList>("c7");      // "C7 d" or "C7A d"
+    QTest::addColumn<QStringList>("slope");   // feet-inch text of SLOPE
+    QTest::addColumn<int>("lines");           // the solver's lines: 11 or 14 a solution
 
     QTest::newRow("case 1") << 1 << QVector<double>{45} << QStringList{"138.590"} << QStringList{"C7A 41.410"}
                             << QStringList{" 26'- 5 1/2"} << 14;
     QTest::newRow("case 2") << 2 << QVector<double>{60, 30} << QStringList{"-", "127.761"}
                             << QStringList{"-", "C7 37.761"} << QStringList{"-", " 22'- 4 5/16"} << 25;
     QTest::newRow("case 3") << 3 << QVector<double>{55, 35} << QStringList{"146.668", "131.644"}
-                            << QStringList{"C7A 33.332", "C7 41.644"}
-                            << QStringList{" 23'- 4 11/16", " 31'- 9 3/4"} << 28;
+                            << QStringList{"C7A 33.332", "C7 41.644"} << QStringList{" 23'- 4 11/16", " 31'- 9 3/4"}
+                            << 28;
     QTest::newRow("case 4") << 4 << QVector<double>{75.940, 34.060, 45.626, 24.374}
                             << QStringList{"-", "137.163", "-", "119.436"}
                             << QStringList{"-", "C7A 42.837", "-", "C7 29.436"}

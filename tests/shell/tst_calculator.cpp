@@ -44,7 +44,8 @@ WindowDesign trialDesign()
 class frmTrial : public CalculatorWindow {
     Q_OBJECT
 public:
-    frmTrial(AppContext &context, const WindowDesign &windowDesign = trialDesign()) : CalculatorWindow(context, windowDesign)
+    frmTrial(AppContext &context, const WindowDesign &windowDesign = trialDesign())
+        : CalculatorWindow(context, windowDesign)
     {
         QFrame *frame = makeFrame(QStringLiteral("Frame1"));
         auto *grid = new QGridLayout(frame);
@@ -98,7 +99,8 @@ public:
 QStringList items(QMenu *menu)
 {
     QStringList list;
-    for (QAction *a : menu->actions()) list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
+    for (QAction *a : menu->actions())
+        list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
     return list;
 }
 
@@ -108,19 +110,17 @@ void fillReport(Module1 &m, int count)
     for (int i = 0; i < count; ++i) m.AppendReportLine("LINE " + std::to_string(i));
 }
 
-QAction *action(QWidget *window, const QString &name)
-{
-    return window->findChild<QAction *>(name);
-}
+QAction *action(QWidget *window, const QString &name) { return window->findChild<QAction *>(name); }
 
-}  // namespace
+}   // namespace
 
 class TestCalculator : public QObject {
     Q_OBJECT
 
     void registerTrial(TestShell &shell, const WindowDesign &windowDesign = trialDesign())
     {
-        shell.windows().registerWindow(windowDesign.windowName, [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
+        shell.windows().registerWindow(windowDesign.windowName,
+                                       [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
         shell.windows().registerMenuOption(0, windowDesign.windowName);
     }
 
@@ -130,21 +130,27 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<QStringList>("help");
-        QTest::newRow("the usual captions") << 0
+        QTest::newRow("the usual captions")
+            << 0
             << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
             << QStringList{"mnuHelpDataEntry:&DATA ENTRY", "-", "mnuHelpAbout:&ABOUT"};
-        QTest::newRow("plain captions, no access keys") << 1
-            << QStringList{"mnuFilePrintText:PRINT TEXT", "-", "mnuFilePrintScreen:&PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
+        QTest::newRow("plain captions, no access keys")
+            << 1
+            << QStringList{"mnuFilePrintText:PRINT TEXT", "-", "mnuFilePrintScreen:&PRINT SCREEN", "-",
+                           "mnuFileExit:E&XIT"}
             << QStringList{"mnuHelpDataEntry:DATA ENTRY", "-", "mnuHelpAbout:ABOUT"};
-        QTest::newRow("pages of its own before ABOUT") << 2
+        QTest::newRow("pages of its own before ABOUT")
+            << 2
             << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
             << QStringList{"mnuHelpOverview:OVER-VIEW", "-", "mnuHelpCases:CASES 1 thru 4", "-", "mnuHelpAbout:&ABOUT"};
         QTest::newRow("CONTENTS") << 3
-            << QStringList{"mnuPrintText:PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
-            << QStringList{"mnuHelpContents:&CONTENTS", "-", "mnuHelpAbout:&ABOUT"};
+                                  << QStringList{"mnuPrintText:PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-",
+                                                 "mnuFileExit:E&XIT"}
+                                  << QStringList{"mnuHelpContents:&CONTENTS", "-", "mnuHelpAbout:&ABOUT"};
         QTest::newRow("ABOUT alone") << 4
-            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
-            << QStringList{"mnuHelpAbout:&ABOUT"};
+                                     << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN",
+                                                    "-", "mnuFileExit:E&XIT"}
+                                     << QStringList{"mnuHelpAbout:&ABOUT"};
     }
     void menusFollowTheWindowDesign()
     {
@@ -328,14 +334,14 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("room") << 0 << "1" << QStringList{"INPUT", "HELD", "HELD TOO"} << "SHOWN" << QStringList{};
-        QTest::newRow("held lines one short") << 98 << "1" << QStringList{"INPUT"} << "typed"
-                                              << QStringList{" REPORT FULL"};
+        QTest::newRow("held lines one short")
+            << 98 << "1" << QStringList{"INPUT"} << "typed" << QStringList{" REPORT FULL"};
         QTest::newRow("refused") << 0 << "bad" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
                                  << QStringList{" REFUSED"};
-        QTest::newRow("refused without a word") << 0 << "quiet" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN"
-                                                << QStringList{};
-        QTest::newRow("refused, no room to close it") << 97 << "bad" << QStringList{"INPUT", "HELD"} << "SHOWN"
-                                                      << QStringList{" REFUSED", " REPORT FULL"};
+        QTest::newRow("refused without a word")
+            << 0 << "quiet" << QStringList{"INPUT", "HELD", "", ""} << "SHOWN" << QStringList{};
+        QTest::newRow("refused, no room to close it")
+            << 97 << "bad" << QStringList{"INPUT", "HELD"} << "SHOWN" << QStringList{" REFUSED", " REPORT FULL"};
     }
 
     void heldRunWholeOrNothing()
@@ -375,9 +381,9 @@ private slots:
         QVERIFY(second != old.data() || !old);
         QTest::qWait(0);
         QVERIFY(!old);
-        QCOMPARE(text(second, "txtRise"), QString());                 // design state again
-        QCOMPARE(shell.context.kept<TrialKept>().executions, 1);      // the window's values live on
-        QCOMPARE(shell.windows().openWindows().size(), 2);            // the menu and the new window
+        QCOMPARE(text(second, "txtRise"), QString());              // design state again
+        QCOMPARE(shell.context.kept<TrialKept>().executions, 1);   // the window's values live on
+        QCOMPARE(shell.windows().openWindows().size(), 2);         // the menu and the new window
     }
 
     void closingTheMainWindowEndsTheProgram()
@@ -393,7 +399,7 @@ private slots:
         ReturnToMainMenu(shell.context, window);
         QCOMPARE(shell.programEnd.ended, 0);   // MAIN MENU is no end
         window = shell.open("frmTrial");
-        window->close();                       // the title-bar close of the main window
+        window->close();   // the title-bar close of the main window
         QCOMPARE(shell.programEnd.ended, 1);
     }
 
@@ -501,11 +507,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("item");
-        QTest::newRow("PRINT TEXT") << "frmTrial" << "mnuFilePrint";
-        QTest::newRow("PRINT SCREEN") << "frmTrial" << "mnuFilePrintScreen";
-        QTest::newRow("&PRINT in a drawing") << "frmTrial1" << "mnuPrint";
-        QTest::newRow("PRINT SCREEN in the menu") << "frmMenu" << "mnuFilePrint";
-        QTest::newRow("PRINT SCREEN in the help") << "frmHelp" << "mnuFilePrintscreen";
+        QTest::newRow("PRINT TEXT") << "frmTrial"
+                                    << "mnuFilePrint";
+        QTest::newRow("PRINT SCREEN") << "frmTrial"
+                                      << "mnuFilePrintScreen";
+        QTest::newRow("&PRINT in a drawing") << "frmTrial1"
+                                             << "mnuPrint";
+        QTest::newRow("PRINT SCREEN in the menu") << "frmMenu"
+                                                  << "mnuFilePrint";
+        QTest::newRow("PRINT SCREEN in the help") << "frmHelp"
+                                                  << "mnuFilePrintscreen";
     }
     void noPrinterGivesItsMessage()
     {

@@ -17,10 +17,7 @@ namespace {
 
 QStringList drawnLines(const DrawnText *page) { return page->lineTexts(); }
 
-QString col6(const QString &text)
-{
-    return QString(5, QLatin1Char(' ')) + text;
-}
+QString col6(const QString &text) { return QString(5, QLatin1Char(' ')) + text; }
 
 // How many pixels of the image are not the background.
 int inkPixels(const QImage &image, QColor background)
@@ -32,7 +29,7 @@ int inkPixels(const QImage &image, QColor background)
     return ink;
 }
 
-}  // namespace
+}   // namespace
 
 class TestHelp : public QObject {
     Q_OBJECT

@@ -19,8 +19,8 @@
 #include "shell/look.h"
 #include "shell/qt_seams.h"
 #include "shell/shell_parts.h"
-#include "shell/svg_lettering.h"
 #include "shell/shell_windows.h"
+#include "shell/svg_lettering.h"
 #include "shell/window_manager.h"
 #include "tests/support/recorders.h"
 
@@ -39,7 +39,8 @@ QString run(const QString &program, const QStringList &arguments)
 
 int pageCount(const QString &pdf)
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -47,8 +48,8 @@ int pageCount(const QString &pdf)
 // seven blanks and its text.
 QStringList textLines(const QString &pdf)
 {
-    const QString text = run("pdftotext", {"-layout", "-fixed", "8.4", "-x", "10", "-y", "10", "-W", "575", "-H", "822",
-                                            pdf, "-"});
+    const QString text =
+        run("pdftotext", {"-layout", "-fixed", "8.4", "-x", "10", "-y", "10", "-W", "575", "-H", "822", pdf, "-"});
     QStringList lines;
     for (QString line : text.split('\n')) {
         line.remove(QLatin1Char('\f'));
@@ -87,10 +88,7 @@ QVector<PdfImage> imagesIn(const QString &pdf)
     return images;
 }
 
-QString plainText(const QString &pdf)
-{
-    return run("pdftotext", {"-layout", pdf, "-"});
-}
+QString plainText(const QString &pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
 
 // The words on the page in the order they were put down; turned words stay whole this way.
 QStringList wordsIn(const QString &pdf)
@@ -126,7 +124,8 @@ public:
         addRows(grid, {{"lblRise", "RISE =", "txtRise", Look::courierBold(14.25)}});
         grid->addWidget(makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame), 1, 1);
         box(QStringLiteral("txtRise"))->setText(QStringLiteral("8'- 7 5/16"));
-        placePicture(body(), QStringLiteral("imgTriangle"), QStringLiteral(":/drawings/triangle.svg"), QRect(320, 8, 460, 340));
+        placePicture(body(), QStringLiteral("imgTriangle"), QStringLiteral(":/drawings/triangle.svg"),
+                     QRect(320, 8, 460, 340));
         auto *lines = new DrawnText(body());
         lines->setGeometry(8, 360, 400, 150);
         lines->printLine(3, QStringLiteral("SLOPE = 15'- 7 7/16"));
@@ -161,7 +160,7 @@ struct PrintingShell {
     AppContext context;
 };
 
-}  // namespace
+}   // namespace
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -169,7 +168,8 @@ private slots:
     void initTestCase()
     {
         for (const char *tool : {"pdfinfo", "pdffonts", "pdftotext", "pdfimages"})
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), "poppler-utils must be installed to read the PDFs back");
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                     "poppler-utils must be installed to read the PDFs back");
     }
 
     void reportOnPaper_data()
@@ -209,11 +209,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("taken");
         QTest::newRow("plain, sized by its group") << "<g font-size='12'><text x='1' y='2'>BEV</text></g>" << true;
-        QTest::newRow("turned about a point") << "<text x='1' y='2' font-size='12' transform='rotate(-32 1 2)'>SLOPE</text>" << true;
+        QTest::newRow("turned about a point")
+            << "<text x='1' y='2' font-size='12' transform='rotate(-32 1 2)'>SLOPE</text>" << true;
         QTest::newRow("stroked") << "<text x='1' y='2' font-size='12' stroke='#600000'>BEV</text>" << false;
-        QTest::newRow("stroked by its group") << "<g stroke='#000'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
-        QTest::newRow("stretched to a length") << "<text x='1' y='2' font-size='12' textLength='40'>BEV</text>" << false;
-        QTest::newRow("see-through group") << "<g opacity='0.5'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
+        QTest::newRow("stroked by its group")
+            << "<g stroke='#000'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
+        QTest::newRow("stretched to a length")
+            << "<text x='1' y='2' font-size='12' textLength='40'>BEV</text>" << false;
+        QTest::newRow("see-through group")
+            << "<g opacity='0.5'><text x='1' y='2' font-size='12'>BEV</text></g>" << false;
         QTest::newRow("placed glyph by glyph") << "<text x='1 9 17' y='2' font-size='12'>BEV</text>" << false;
         QTest::newRow("no size") << "<text x='1' y='2'>BEV</text>" << false;
     }
@@ -221,7 +225,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, taken);
-        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>" + text.toUtf8() + "</svg>";
+        const QByteArray svg =
+            "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>" + text.toUtf8() + "</svg>";
         SvgLettering lettering;
         const QByteArray rest = lettering.takeTexts(svg);
         QCOMPARE(lettering.texts().size(), taken ? 1 : 0);
@@ -279,7 +284,10 @@ private slots:
         QVERIFY(!images.isEmpty());   // the box and the button are Qt's own
         for (const PdfImage &image : images) {
             QVERIFY2(image.xPpi >= 300 && image.yPpi >= 300, qPrintable(QString("%1 x %2 at %3 x %4 ppi")
-                     .arg(image.size.width()).arg(image.size.height()).arg(image.xPpi).arg(image.yPpi)));
+                                                                            .arg(image.size.width())
+                                                                            .arg(image.size.height())
+                                                                            .arg(image.xPpi)
+                                                                            .arg(image.yPpi)));
         }
         const QString text = plainText(pdf);
         for (const char *words : {"RISE =", "SLOPE = 15'- 7 7/16", "BEVEL = 10\" to 12\"", "RIGHT TRIANGLE", "ANGLE"})
@@ -288,7 +296,8 @@ private slots:
         // The light cyan window fills the printable width (575 points from x = 10 on A4), its height
         // in proportion, with as much room above it as below.
         const QRect cyan = colouredArea(pdf, Look::lightCyan());
-        QVERIFY2(qAbs(cyan.left() - 10) <= 1 && qAbs(cyan.right() - 584) <= 1, qPrintable(QString::number(cyan.width())));
+        QVERIFY2(qAbs(cyan.left() - 10) <= 1 && qAbs(cyan.right() - 584) <= 1,
+                 qPrintable(QString::number(cyan.width())));
         QVERIFY(qAbs(cyan.height() - 575.0 * 554 / 792) <= 2);
         QVERIFY(qAbs(cyan.top() - (842 - cyan.bottom() - 1)) <= 2);
     }

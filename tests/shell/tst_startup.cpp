@@ -67,11 +67,12 @@ bool splashStillAround()
 QStringList menuItems(QMenu *menu)
 {
     QStringList items;
-    for (QAction *a : menu->actions()) items << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? "-" : a->text());
+    for (QAction *a : menu->actions())
+        items << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? "-" : a->text());
     return items;
 }
 
-}  // namespace
+}   // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -121,7 +122,8 @@ private slots:
         auto *never = splash.findChild<QLabel *>(QStringLiteral("lblNever"));
         QVERIFY(never);
         QCOMPARE(never->text(),
-                 QStringLiteral("Old Morvane Detailers never die;-----------    they just lose the lead in their pencils !"));
+                 QStringLiteral(
+                     "Old Morvane Detailers never die;-----------    they just lose the lead in their pencils !"));
         QCOMPARE(never->pos(), QPoint(224, 200));
         QVERIFY(never->height() >= never->heightForWidth(289));   // the saying is never cut off
         QCOMPARE(splash.findChild<QWidget *>(QStringLiteral("Image1"))->geometry(), QRect(64, 8, 400, 55));
@@ -141,10 +143,18 @@ private slots:
         QCOMPARE(menu->windowTitle(), QStringLiteral("  MAIN MENU"));
         QCOMPARE(paintedBackground(menu->centralWidget()), QColor(192, 255, 255));
 
-        const QStringList captions = {"RIGHT TRIANGLE", "OBLIQUE TRIANGLE", "CIRCULAR SEGMENTS", "HIP AND VALLEY",
-                                      "STAIR STRINGERS", "TRUSS CAMBER", "DIAGONAL BRACING", "VERTICAL BRACING",
-                                      "SKEWED PLATE CONNECTION", "FRUSTRUM OF A CONE",
-                                      "ADD, SUBTRACT FEET AND INCHES", "NO. SPACES x FEET AND INCHES",
+        const QStringList captions = {"RIGHT TRIANGLE",
+                                      "OBLIQUE TRIANGLE",
+                                      "CIRCULAR SEGMENTS",
+                                      "HIP AND VALLEY",
+                                      "STAIR STRINGERS",
+                                      "TRUSS CAMBER",
+                                      "DIAGONAL BRACING",
+                                      "VERTICAL BRACING",
+                                      "SKEWED PLATE CONNECTION",
+                                      "FRUSTRUM OF A CONE",
+                                      "ADD, SUBTRACT FEET AND INCHES",
+                                      "NO. SPACES x FEET AND INCHES",
                                       "FEET AND INCHES / NO. SPACES"};
         for (int i = 0; i < 13; ++i) {
             auto *option = menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(i));
@@ -221,7 +231,7 @@ private slots:
     {
         TestShell shell;
         auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
-        menu->choose(3);    // nothing registered there
+        menu->choose(3);   // nothing registered there
         menu->choose(13);
         menu->choose(-1);
         QCOMPARE(shell.windows().find(QStringLiteral("frmMenu")), menu);

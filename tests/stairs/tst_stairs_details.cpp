@@ -17,7 +17,7 @@ const QStringList EndInputLines = {dim("Gage", " 2 1/2\"", " .2083333"), dim("A"
                                    dim("B", " 6\"", " .5"), dim("C", " 6\"", " .5")};
 const QString HalfBevelLine = dim("BEVEL / 2", " 3 13/16\" to 12\"", " 17.60836");
 
-const QStringList DetailBoxes = {"txtGage", "txtA", "txtB", "txtC", "txtD", "txt1", "txt2",
+const QStringList DetailBoxes = {"txtGage", "txtA", "txtB", "txtC", "txtD",      "txt1",     "txt2",
                                  "txt3",    "txt4", "txt5", "txt6", "txtBevel2", "txtLength"};
 
 struct Fixture {
@@ -69,7 +69,7 @@ struct Fixture {
 
 const QStringList ExampleEnd = {"2.08", "100", "6", "6", "6"};
 
-}  // namespace
+}   // namespace
 
 class TestStairsDetails : public QObject {
     Q_OBJECT
@@ -141,20 +141,20 @@ void TestStairsDetails::endDetails_data()
     QTest::addColumn<int>("lines");
     QTest::newRow("1: square cuts") << 1
                                     << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 8 3/8\"", " 1 1/2\"",
-                                                   " 4 3/16\"", "", " 18'- 0 1/16"}
+                                                   " 4 3/16\"",   "",         " 18'- 0 1/16"}
                                     << 16;
-    QTest::newRow("2: dog-leg at the top") << 2
-                                           << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 6 7/8\"",
-                                                          " 4 3/16\"", "", " 3 13/16\" to 12\"", " 17'- 10 9/16"}
-                                           << 15;
-    QTest::newRow("3: dog-leg at the bottom") << 3
-                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 8 3/8\"",
-                                                             " 1 1/2\"", " 4 3/16\"", " 3 13/16\" to 12\"", " 19'- 2 1/2"}
-                                              << 17;
-    QTest::newRow("4: dog-legs at both ends") << 4
-                                              << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 6 7/8\"",
-                                                             " 4 3/16\"", "", " 3 13/16\" to 12\"", " 19'- 1"}
-                                              << 15;
+    QTest::newRow("2: dog-leg at the top")
+        << 2 << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"",        " 6 7/8\"",
+                            " 4 3/16\"",   "",         " 3 13/16\" to 12\"", " 17'- 10 9/16"}
+        << 15;
+    QTest::newRow("3: dog-leg at the bottom")
+        << 3 << QStringList{" 2'- 2 1/4", " 1 7/8\"",  " 1'- 9 5/16",        " 8 3/8\"",
+                            " 1 1/2\"",   " 4 3/16\"", " 3 13/16\" to 12\"", " 19'- 2 1/2"}
+        << 17;
+    QTest::newRow("4: dog-legs at both ends")
+        << 4 << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16",        " 6 7/8\"",
+                            " 4 3/16\"",  "",         " 3 13/16\" to 12\"", " 19'- 1"}
+        << 15;
 }
 
 void TestStairsDetails::endDetails()
@@ -255,10 +255,12 @@ void TestStairsDetails::impossibleEnds_data()
     QTest::addColumn<QStringList>("reported");   // the inputs' lines, all the report keeps after the heading
     QTest::addColumn<QString>("prompt");
     const QStringList gage = {dim("Gage", " 2 1/2\"", " .2083333")};
-    const QString bottom = "Impossible SQ.CUT @ BOTTOM !\r\nBOTTOM: the end cut is too short for this A and B at "
-                           "this slope; the stringer's top edge reaches the floor before the end cut does.";
-    const QString top = "Impossible SQ.CUT @ TOP !\r\nTOP: the end cut is too short for this C and D at this "
-                        "slope; the stringer's top edge meets the end cut below C.";
+    const QString bottom =
+        "Impossible SQ.CUT @ BOTTOM !\r\nBOTTOM: the end cut is too short for this A and B at "
+        "this slope; the stringer's top edge reaches the floor before the end cut does.";
+    const QString top =
+        "Impossible SQ.CUT @ TOP !\r\nTOP: the end cut is too short for this C and D at this "
+        "slope; the stringer's top edge meets the end cut below C.";
     // Left unchecked, these gave 2 = - 7/8", 3 = - 1 1/2" and 5 = - 5 7/16".
     QTest::newRow("1: bottom, A 6 under B 15")
         << 1 << QStringList{"2.08", "6", "103", "6", "6"}
@@ -267,13 +269,11 @@ void TestStairsDetails::impossibleEnds_data()
         << bottom;
     QTest::newRow("2: bottom, under a dog-leg top")
         << 2 << QStringList{"2.08", "6", "103", "6"}
-        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5")}
-        << bottom;
-    QTest::newRow("1: top, C 12 over D 6")
-        << 1 << QStringList{"2.08", "100", "6", "12", "6"}
-        << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),
-                              dim("D", " 6\"", " .5")}
-        << top;
+        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5")} << bottom;
+    QTest::newRow("1: top, C 12 over D 6") << 1 << QStringList{"2.08", "100", "6", "12", "6"}
+                                           << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"),
+                                                                 dim("C", " 1'- 0", " 1"), dim("D", " 6\"", " .5")}
+                                           << top;
     QTest::newRow("3: top, over a dog-leg bottom")
         << 3 << QStringList{"2.08", "100", "6", "12", "6"}
         << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),

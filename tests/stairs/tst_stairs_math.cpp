@@ -31,7 +31,7 @@ float parse(float packed)
 constexpr float ExampleAngle = 0.6146476f;
 constexpr float ExampleNosing = 16.32034f;
 
-}  // namespace
+}   // namespace
 
 class TestStairsMath : public QObject {
     Q_OBJECT
@@ -138,39 +138,40 @@ void TestStairsMath::undefinedLayout()
 void TestStairsMath::impossibleEnds_data()
 {
     QTest::addColumn<int>("detail");
-    QTest::addColumn<QList<float>>("ABCD");   // packed, as typed; gage 2 1/2" on the example stair
-    QTest::addColumn<QString>("refused");      // the prompt, or empty when the end can be cut
-    QTest::addColumn<QStringList>("figures");  // else its square-cut figures: 2, 3 at the bottom, 5 at the top
-    const QString bottom = "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's "
-                           "top edge reaches the floor before the end cut does.";
-    const QString top = "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge "
-                        "meets the end cut below C.";
+    QTest::addColumn<QList<float>>("ABCD");     // packed, as typed; gage 2 1/2" on the example stair
+    QTest::addColumn<QString>("refused");       // the prompt, or empty when the end can be cut
+    QTest::addColumn<QStringList>("figures");   // else its square-cut figures: 2, 3 at the bottom, 5 at the top
+    const QString bottom =
+        "\r\nBOTTOM: the end cut is too short for this A and B at this slope; the stringer's "
+        "top edge reaches the floor before the end cut does.";
+    const QString top =
+        "\r\nTOP: the end cut is too short for this C and D at this slope; the stringer's top edge "
+        "meets the end cut below C.";
     // At the bottom, 2 passes zero where A is about 1 3/16" with B 6".
-    QTest::newRow("1: A 6, B 15: 2 and 3 below zero") << 1 << QList<float>{6, 103, 6, 6}
-                                                     << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
-    QTest::newRow("1: A 1 1/8: 2 just below zero") << 1 << QList<float>{1.02f, 6, 6, 6}
-                                                  << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
-    QTest::newRow("1: A 1 3/16: 2 above zero, but shown as 0") << 1 << QList<float>{1.03f, 6, 6, 6}
-                                                              << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
-    QTest::newRow("1: A 1 1/4: 2 and 3 of 1/16 are cut") << 1 << QList<float>{1.04f, 6, 6, 6} << QString()
-                                                        << QStringList{" 1/16\"", " 1/16\"", " 1 1/2\""};
-    QTest::newRow("2: square bottom under a dog-leg top") << 2 << QList<float>{6, 103, 6, 6}
-                                                         << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
-    QTest::newRow("3: a dog-leg bottom takes A 6, B 15") << 3 << QList<float>{6, 103, 6, 6} << QString()
-                                                        << QStringList{" 1 1/2\""};
+    QTest::newRow("1: A 6, B 15: 2 and 3 below zero")
+        << 1 << QList<float>{6, 103, 6, 6} << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 1/8: 2 just below zero")
+        << 1 << QList<float>{1.02f, 6, 6, 6} << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 3/16: 2 above zero, but shown as 0")
+        << 1 << QList<float>{1.03f, 6, 6, 6} << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("1: A 1 1/4: 2 and 3 of 1/16 are cut")
+        << 1 << QList<float>{1.04f, 6, 6, 6} << QString() << QStringList{" 1/16\"", " 1/16\"", " 1 1/2\""};
+    QTest::newRow("2: square bottom under a dog-leg top")
+        << 2 << QList<float>{6, 103, 6, 6} << "Impossible SQ.CUT @ BOTTOM !" + bottom << QStringList();
+    QTest::newRow("3: a dog-leg bottom takes A 6, B 15")
+        << 3 << QList<float>{6, 103, 6, 6} << QString() << QStringList{" 1 1/2\""};
     // At the top, 5 passes zero where C is about 7 5/16" with D 6".
-    QTest::newRow("1: C 12 at D 6: 5 below zero") << 1 << QList<float>{100, 6, 12, 6}
-                                                 << "Impossible SQ.CUT @ TOP !" + top << QStringList();
-    QTest::newRow("1: C 7 5/16: 5 just below zero") << 1 << QList<float>{100, 6, 7.05f, 6}
-                                                   << "Impossible SQ.CUT @ TOP !" + top << QStringList();
-    QTest::newRow("1: C 7 1/4: 5 of 1/16 is cut") << 1 << QList<float>{100, 6, 7.04f, 6} << QString()
-                                                 << QStringList{" 6 1/4\"", " 10 13/16\"", " 1/16\""};
-    QTest::newRow("3: square top over a dog-leg bottom") << 3 << QList<float>{100, 6, 12, 6}
-                                                        << "Impossible SQ.CUT @ TOP !" + top << QStringList();
-    QTest::newRow("4: a dog-leg top takes C 12") << 4 << QList<float>{100, 6, 12, 6} << QString()
-                                                << QStringList();
-    QTest::newRow("1: C below the nosing, as the inset shows it") << 1 << QList<float>{100, 6, -2, 6} << QString()
-                                                                 << QStringList{" 6 1/4\"", " 10 13/16\"", " 10 3/4\""};
+    QTest::newRow("1: C 12 at D 6: 5 below zero")
+        << 1 << QList<float>{100, 6, 12, 6} << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("1: C 7 5/16: 5 just below zero")
+        << 1 << QList<float>{100, 6, 7.05f, 6} << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("1: C 7 1/4: 5 of 1/16 is cut")
+        << 1 << QList<float>{100, 6, 7.04f, 6} << QString() << QStringList{" 6 1/4\"", " 10 13/16\"", " 1/16\""};
+    QTest::newRow("3: square top over a dog-leg bottom")
+        << 3 << QList<float>{100, 6, 12, 6} << "Impossible SQ.CUT @ TOP !" + top << QStringList();
+    QTest::newRow("4: a dog-leg top takes C 12") << 4 << QList<float>{100, 6, 12, 6} << QString() << QStringList();
+    QTest::newRow("1: C below the nosing, as the inset shows it")
+        << 1 << QList<float>{100, 6, -2, 6} << QString() << QStringList{" 6 1/4\"", " 10 13/16\"", " 10 3/4\""};
     QTest::newRow("1: both ends") << 1 << QList<float>{6, 103, 12, 6}
                                   << "Impossible SQ.CUT @ BOTTOM and SQ.CUT @ TOP !" + bottom + top << QStringList();
 }
@@ -209,8 +210,8 @@ void TestStairsMath::gratingHoles_data()
     // Gage 2 1/2", B 7", C 1 3/4" on the example stair.
     QTest::newRow("standard tread, A 1 1/8: hole left of the nosing")
         << 1.02f << QStringList{" 4 9/16\"", " 4 1/16\"", " 5 3/4\""} << " 1/16\"";
-    QTest::newRow("A 3: hole right of the nosing") << 3.0f << QStringList{" 5 11/16\"", " 4 1/16\"", " 5 3/4\""}
-                                                   << "- 1 7/16\"";
+    QTest::newRow("A 3: hole right of the nosing")
+        << 3.0f << QStringList{" 5 11/16\"", " 4 1/16\"", " 5 3/4\""} << "- 1 7/16\"";
 }
 
 void TestStairsMath::gratingHoles()

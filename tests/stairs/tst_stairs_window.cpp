@@ -18,8 +18,8 @@ const QString TreadsLine = " 16-TREADS @ 10\" = 13'- 4";
 const QString BevelLine = " 8 1/2\" to 12\"      35.21672";
 const QString SpacesLine = " 16-SPACES @ 1'- 0 1/4  (- 1/8\")  = 16'- 3 7/8";
 
-const QStringList AllBoxes = {"txtHeight", "txtTreads", "txtWidth", "txtBase", "txtBevel", "txtSlope", "txtGage",
-                              "txtA",      "txtB",      "txtC",     "txtD",    "txt1",     "txt2",     "txt3",
+const QStringList AllBoxes = {"txtHeight", "txtTreads", "txtWidth", "txtBase",   "txtBevel", "txtSlope", "txtGage",
+                              "txtA",      "txtB",      "txtC",     "txtD",      "txt1",     "txt2",     "txt3",
                               "txt4",      "txt5",      "txt6",     "txtBevel2", "txtLength"};
 
 struct Fixture {
@@ -52,7 +52,7 @@ struct Fixture {
     frmStairs *w = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 class TestStairsWindow : public QObject {
     Q_OBJECT
@@ -112,7 +112,7 @@ void TestStairsWindow::design()
     QVERIFY(f.w->findChild<QPushButton *>("cmdMenu"));
     QVERIFY(f.w->findChild<QAction *>("mnuFilePrint"));
     QVERIFY(f.w->findChild<QAction *>("mnuHelpDataEntry"));
-    const QStringList items = {"mnuDrawingsCase1", "mnuDrawingsCase2", "mnuDrawingsCase3",
+    const QStringList items = {"mnuDrawingsCase1", "mnuDrawingsCase2",   "mnuDrawingsCase3",
                                "mnuDrawingsCase4", "mnuDrawingsGrating", "mnuDrawingsHandrail"};
     for (int i = 0; i < items.size(); ++i) {
         QAction *item = f.w->findChild<QAction *>(items.at(i));
@@ -130,21 +130,30 @@ void TestStairsWindow::layout_data()
     QTest::addColumn<QString>("totalRun");
 
     QTest::newRow("10 ft, 16 treads of 10 in")
-        << "1000" << "16" << "10" << QStringList{" 7 1/16\"", RisersLine, TreadsLine, BevelLine, SpacesLine} << " 13'- 4";
+        << "1000"
+        << "16"
+        << "10" << QStringList{" 7 1/16\"", RisersLine, TreadsLine, BevelLine, SpacesLine} << " 13'- 4";
     QTest::newRow("10 ft, 15 treads: a 3-4-5 stair")
-        << "1000" << "15" << "10"
+        << "1000"
+        << "15"
+        << "10"
         << QStringList{" 7 1/2\"", " 15-RISERS @ 7 1/2\" = 9'- 4 1/2", " 15-TREADS @ 10\" = 12'- 6",
                        " 9\" to 12\"          36.8699", " 15-SPACES @ 1'- 0 1/2 = 15'- 7 1/2"}
         << " 12'- 6";
     QTest::newRow("12 ft 4 1/2 in, 19 treads of 11 in: spaces fall short")
-        << "1204.08" << "19" << "11"
+        << "1204.08"
+        << "19"
+        << "11"
         << QStringList{" 7 7/16\"", " 19-RISERS @ 7 7/16\"  (- 1/4\")  = 11'- 9 1/16", " 19-TREADS @ 11\" = 17'- 5",
                        " 8 1/8\" to 12\"      34.01699", " 19-SPACES @ 1'- 1 1/4  (+ 3/8\")  = 21'- 0 1/8"}
         << " 17'- 5";
     QTest::newRow("9 ft 3 in, 13 treads of 9 1/2 in")
-        << "815" << "13" << "9.08"
-        << QStringList{" 7 15/16\"", " 13-RISERS @ 7 15/16\"  (- 1/8\")  = 8'- 7 1/16", " 13-TREADS @ 9 1/2\" = 10'- 3 1/2",
-                       " 10\" to 12\"         39.84547", " 13-SPACES @ 1'- 0 3/8 = 13'- 4 7/8"}
+        << "815"
+        << "13"
+        << "9.08"
+        << QStringList{" 7 15/16\"", " 13-RISERS @ 7 15/16\"  (- 1/8\")  = 8'- 7 1/16",
+                       " 13-TREADS @ 9 1/2\" = 10'- 3 1/2", " 10\" to 12\"         39.84547",
+                       " 13-SPACES @ 1'- 0 3/8 = 13'- 4 7/8"}
         << " 10'- 3 1/2";
 }
 
@@ -216,38 +225,81 @@ void TestStairsWindow::inputMessages_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    const QString count = "Invalid Input for NO. TREADS !\r\nNO. TREADS must lie between -32768 and 32766, and can "
-                          "not be 0 or -1.";
-    QTest::newRow("empty height") << "" << "16" << "10" << "Invalid Input for HEIGHT !" << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("height not a number") << "10 ft" << "16" << "10" << "Invalid Input for HEIGHT !"
+    const QString count =
+        "Invalid Input for NO. TREADS !\r\nNO. TREADS must lie between -32768 and 32766, and can "
+        "not be 0 or -1.";
+    QTest::newRow("empty height") << ""
+                                  << "16"
+                                  << "10"
+                                  << "Invalid Input for HEIGHT !"
+                                  << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height not a number") << "10 ft"
+                                         << "16"
+                                         << "10"
+                                         << "Invalid Input for HEIGHT !"
                                          << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("empty tread count") << "1000" << "" << "10" << "Invalid Input for NO. TREADS !"
+    QTest::newRow("empty tread count") << "1000"
+                                       << ""
+                                       << "10"
+                                       << "Invalid Input for NO. TREADS !"
                                        << " INVALID INPUT FOR NO. TREADS";
-    QTest::newRow("empty tread width") << "1000" << "16" << "" << "Invalid Input for TREAD WIDTH !"
+    QTest::newRow("empty tread width") << "1000"
+                                       << "16"
+                                       << ""
+                                       << "Invalid Input for TREAD WIDTH !"
                                        << " INVALID INPUT FOR TREAD WIDTH";
-    QTest::newRow("height checked first") << "x" << "y" << "z" << "Invalid Input for HEIGHT !"
+    QTest::newRow("height checked first") << "x"
+                                          << "y"
+                                          << "z"
+                                          << "Invalid Input for HEIGHT !"
                                           << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("0 treads") << "1000" << "0" << "10" << count << " INVALID INPUT FOR NO. TREADS";
-    QTest::newRow("-1 treads") << "1000" << "-1" << "10" << count << " INVALID INPUT FOR NO. TREADS";
-    QTest::newRow("32767 treads: 32768 risers") << "1000" << "32767" << "10" << count << " INVALID INPUT FOR NO. TREADS";
-    QTest::newRow("40000 treads") << "1000" << "40000" << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    QTest::newRow("0 treads") << "1000"
+                              << "0"
+                              << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    QTest::newRow("-1 treads") << "1000"
+                               << "-1"
+                               << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    QTest::newRow("32767 treads: 32768 risers") << "1000"
+                                                << "32767"
+                                                << "10" << count << " INVALID INPUT FOR NO. TREADS";
+    QTest::newRow("40000 treads") << "1000"
+                                  << "40000"
+                                  << "10" << count << " INVALID INPUT FOR NO. TREADS";
     // A count no stair can have is refused only once the width is known to be a number.
-    QTest::newRow("0 treads, empty width") << "1000" << "0" << "" << "Invalid Input for TREAD WIDTH !"
+    QTest::newRow("0 treads, empty width") << "1000"
+                                           << "0"
+                                           << ""
+                                           << "Invalid Input for TREAD WIDTH !"
                                            << " INVALID INPUT FOR TREAD WIDTH";
-    QTest::newRow("40000 treads, empty width") << "1000" << "40000" << "" << "Invalid Input for TREAD WIDTH !"
+    QTest::newRow("40000 treads, empty width") << "1000"
+                                               << "40000"
+                                               << ""
+                                               << "Invalid Input for TREAD WIDTH !"
                                                << " INVALID INPUT FOR TREAD WIDTH";
-    QTest::newRow("tread width 0") << "1000" << "16" << "0"
+    QTest::newRow("tread width 0") << "1000"
+                                   << "16"
+                                   << "0"
                                    << "Invalid Input for TREAD WIDTH !\r\nTREAD WIDTH can not be 0."
                                    << " INVALID INPUT FOR TREAD WIDTH";
-    QTest::newRow("height past 32767 ft") << "4000000" << "16" << "10"
+    QTest::newRow("height past 32767 ft") << "4000000"
+                                          << "16"
+                                          << "10"
                                           << "Entry Out of Range ! A dimension may not pass 32767 feet, and a count "
                                              "must lie between -32768 and 32767."
                                           << " ENTRY OUT OF RANGE";
     const QString height = "Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113'- 3 3/8 and 19113'- 3 3/8.";
-    QTest::newRow("height of 20000 ft") << "2000000" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("height of 19113'- 4") << "1911304" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("height of 19113'- 3 3/4") << "1911303.12" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
-    QTest::newRow("height of - 19113'- 4") << "-1911304" << "16" << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of 20000 ft") << "2000000"
+                                        << "16"
+                                        << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of 19113'- 4") << "1911304"
+                                         << "16"
+                                         << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of 19113'- 3 3/4") << "1911303.12"
+                                             << "16"
+                                             << "10" << height << " INVALID INPUT FOR HEIGHT";
+    QTest::newRow("height of - 19113'- 4") << "-1911304"
+                                           << "16"
+                                           << "10" << height << " INVALID INPUT FOR HEIGHT";
 }
 
 void TestStairsWindow::inputMessages()
@@ -279,9 +331,9 @@ void TestStairsWindow::negativeTreadCount()
     QCOMPARE(f.shell.messages.shown.first().title, QString(" RECOMMENDATION"));
     QStringList boxes;
     for (const char *name : {"txtTreads", "txtWidth", "txtBase", "txtBevel", "txtSlope"}) boxes << text(f.w, name);
-    QCOMPARE(boxes, (QStringList{"- 5'- 0", "-3-RISERS @- 5'- 0 = 15'- 0", "-3-TREADS @ 10\" =- 2'- 6",
-                                 " * 2\" to 12\"       -80.53767",
-                                 "-3-SPACES @ 5'- 0 13/16  (- 1/16\")  =- 15'- 2 1/2"}));
+    QCOMPARE(boxes,
+             (QStringList{"- 5'- 0", "-3-RISERS @- 5'- 0 = 15'- 0", "-3-TREADS @ 10\" =- 2'- 6",
+                          " * 2\" to 12\"       -80.53767", "-3-SPACES @ 5'- 0 13/16  (- 1/16\")  =- 15'- 2 1/2"}));
     QCOMPARE(f.kept().StringerAngle, -1.40565f);
     QCOMPARE(f.shell.report().size(), 9);
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
@@ -441,7 +493,8 @@ void TestStairsWindow::printText()
     QCOMPARE(f.shell.printer.jobs.size(), std::size_t(1));
     const auto &lines = f.shell.printer.jobs.front().lines;
     QCOMPARE(lines.size(), std::size_t(10));   // one empty line, then the stair's nine
-    QCOMPARE(QString::fromStdString(lines.at(5).text()).trimmed(), QString("FIRST RISER = 7 1/16\"            .5882353"));
+    QCOMPARE(QString::fromStdString(lines.at(5).text()).trimmed(),
+             QString("FIRST RISER = 7 1/16\"            .5882353"));
     QCOMPARE(lines.at(9).pieces.front().column, 8);
 }
 

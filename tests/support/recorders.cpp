@@ -65,7 +65,7 @@ private:
     bool lineOpen_ = false;
 };
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<TextPrintJob> RecordingPrinter::startTextJob(const std::string &documentName)
 {

@@ -5,10 +5,7 @@
 
 #include "shell/shell_windows.h"
 
-TestShell::TestShell() : context(m, messages, printer, programEnd)
-{
-    registerShellWindows(context.windows());
-}
+TestShell::TestShell() : context(m, messages, printer, programEnd) { registerShellWindows(context.windows()); }
 
 TestShell::~TestShell()
 {
@@ -35,10 +32,7 @@ QStringList TestShell::report() const
     return lines;
 }
 
-QLineEdit *box(QWidget *window, const QString &name)
-{
-    return window ? window->findChild<QLineEdit *>(name) : nullptr;
-}
+QLineEdit *box(QWidget *window, const QString &name) { return window ? window->findChild<QLineEdit *>(name) : nullptr; }
 
 QPushButton *button(QWidget *window, const QString &name)
 {

@@ -27,7 +27,10 @@ struct TestShell {
     // Shows the window (as the menu would) and waits until it is exposed.
     QWidget *open(const QString &name);
     template <class T>
-    T *openAs(const QString &name) { return qobject_cast<T *>(open(name)); }
+    T *openAs(const QString &name)
+    {
+        return qobject_cast<T *>(open(name));
+    }
 
     // The report lines 0 to ReportLineCount - 1.
     QStringList report() const;
