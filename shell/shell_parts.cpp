@@ -36,7 +36,12 @@ protected:
 
 BackgroundFill *backgroundFill(const QWidget *widget)
 {
-    return widget ? widget->findChild<BackgroundFill *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // Not findChild: without a meta-object of its own the fill cannot be told from the widget's
+    // other children that way.
+    if (!widget) return nullptr;
+    for (QObject *child : widget->children())
+        if (auto *fill = dynamic_cast<BackgroundFill *>(child)) return fill;
+    return nullptr;
 }
 
 }   // namespace

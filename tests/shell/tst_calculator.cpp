@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -234,6 +235,20 @@ private slots:
     // A window built afresh draws its buttons, boxes and lists with the very palettes of the
     // last one: the style keeps what it draws in the pixmap cache under the palette's key, so
     // new palettes at every opening would pile up pixmaps over a long day.
+    // A widget's painted background is its own, whatever children it already has, and painting
+    // it again changes the colour without adding a second fill.
+    void backgroundBeneathAWidgetWithChildren()
+    {
+        QWidget widget;
+        auto *label = new QLabel(QStringLiteral("RISE ="), &widget);
+        paintBackground(&widget, Qt::red);
+        paintBackground(&widget, Look::lightCyan());
+        QCOMPARE(paintedBackground(&widget), Look::lightCyan());
+        QCOMPARE(label->text(), QStringLiteral("RISE ="));
+        QCOMPARE(paintedBackground(label), QColor());
+        QCOMPARE(widget.children().size(), 2);   // the label and one fill
+    }
+
     void reopenedWindowKeepsItsPalettes()
     {
         TestShell shell;
