@@ -17,9 +17,6 @@ void CalculatorWindow::runGuarded(const std::function<void()> &command, const Re
     ++runDepth_;
     try {
         command();
-        --runDepth_;
-        if (outermost) endHeldRun();
-        return;
     } catch (const ReportFull &fault) {
         --runDepth_;
         if (outermost) dropHeldRun();
@@ -27,23 +24,42 @@ void CalculatorWindow::runGuarded(const std::function<void()> &command, const Re
         return;
     } catch (const CalcFault &fault) {
         --runDepth_;
-        if (outermost) {
-            // A refused run keeps what it wrote before the fault, if that fits.
-            try {
-                endHeldRun();
-            } catch (const ReportFull &full) {
-                dropHeldRun();
-                tellFault(full);
-                return;
-            }
-        }
+        // A refused run keeps what it wrote before the fault, if that fits.
+        if (outermost && !endHeldRunOrTellFull()) return;
+        runRefusalStep(refused.before, fault);
         if (refused.told) tellFault(fault);
-        if (!refused.after) return;
-        try {
-            refused.after(fault);
-        } catch (const CalcFault &late) {
-            tellFault(late);
-        }
+        runRefusalStep(refused.after, fault);
+        return;
+    } catch (...) {
+        --runDepth_;
+        if (outermost) dropHeldRun();
+        throw;
+    }
+    // The run is over before what it holds is committed: a full report found here ends it as
+    // one found inside it does, and the next run starts afresh.
+    --runDepth_;
+    if (outermost) endHeldRunOrTellFull();
+}
+
+bool CalculatorWindow::endHeldRunOrTellFull()
+{
+    try {
+        endHeldRun();
+        return true;
+    } catch (const ReportFull &full) {
+        dropHeldRun();
+        tellFault(full);
+        return false;
+    }
+}
+
+void CalculatorWindow::runRefusalStep(const std::function<void(const CalcFault &)> &step, const CalcFault &fault)
+{
+    if (!step) return;
+    try {
+        step(fault);
+    } catch (const CalcFault &late) {
+        tellFault(late);
     }
 }
 

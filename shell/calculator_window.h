@@ -56,8 +56,9 @@ struct Row {
 // What a command does once its run is refused, that is stopped by any fault but a full report
 // (a full report writes nothing and changes no box, so there is nothing to close or empty).
 struct RefusedRun {
-    std::function<void(const CalcFault &)> after;   // runs once the refusal has been told
-    bool told = true;                               // false: the guard says nothing of a refusal
+    std::function<void(const CalcFault &)> after;         // runs once the refusal has been told
+    bool told = true;                                     // false: the guard says nothing of a refusal
+    std::function<void(const CalcFault &)> before = {};   // runs before the refusal is told
 };
 
 // How an angle box is read: which report line it writes and what goes back into the box.
@@ -102,8 +103,8 @@ protected:
     QAction *insertHelpItem(const QString &name, const QString &caption);
 
     // Runs one command as one run: a CalcFault stops it and shows its message (prompt, title,
-    // icon), then `refused.after` runs. A command run from inside another (a list cleared by the
-    // program) belongs to that run.
+    // icon) between `refused.before` and `refused.after`. A command run from inside another (a
+    // list cleared by the program) belongs to that run.
     void runGuarded(const std::function<void()> &command, const RefusedRun &refused = {});
     // Connects a button's click to a guarded command.
     void onClick(QPushButton *button, std::function<void()> command, RefusedRun refused = {});
@@ -143,6 +144,8 @@ private:
     void applyHeldBoxes();
     void dropHeldRun();
     void endHeldRun();
+    bool endHeldRunOrTellFull();   // false: the run's lines did not fit, and REPORT FULL was told
+    void runRefusalStep(const std::function<void(const CalcFault &)> &step, const CalcFault &fault);
     void tellFault(const CalcFault &fault);
 
     struct HeldBox {

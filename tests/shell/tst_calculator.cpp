@@ -381,6 +381,34 @@ private slots:
         QCOMPARE(shell.m.ReportLinesInUse(), shell.m.ReportLineCount);   // nothing left held
     }
 
+    // A run whose held lines find no room only when it ends leaves nothing held behind: the next
+    // run, with room again, writes its lines and boxes as any other, and a box's new text wins.
+    void aRunAfterAFullReportStartsAfresh()
+    {
+        TestShell shell;
+        registerTrial(shell);
+        QWidget *window = shell.open("frmTrial");
+        fillReport(shell.m, 98);
+        type(window, "txtRise", "1");
+        type(window, "txtBase", "typed");
+        click(window, "cmdHeld");
+        QCOMPARE(shell.messages.shown.size(), 1);
+        QCOMPARE(text(window, "txtBase"), QStringLiteral("typed"));
+
+        shell.m.StartReportOver();
+        type(window, "txtBase", "typed again");
+        click(window, "cmdHeld");
+        QCOMPARE(shell.report(), (QStringList{"INPUT", "HELD", "HELD TOO"}));
+        QCOMPARE(text(window, "txtBase"), QStringLiteral("SHOWN"));
+        QCOMPARE(shell.m.ReportLinesInUse(), 3);
+        QCOMPARE(shell.messages.shown.size(), 1);
+
+        // Outside a run a box takes what is put in it at once.
+        click(window, "cmdClear");
+        type(window, "txtBase", "typed last");
+        QCOMPARE(text(window, "txtBase"), QStringLiteral("typed last"));
+    }
+
     void oneInstanceAndKeptValues()
     {
         TestShell shell;
