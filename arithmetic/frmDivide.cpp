@@ -144,11 +144,14 @@ void frmDivide::setUpTools()
 // run read, so the detailer sees which figures the run got to.
 RefusedRun frmDivide::emptiedWhenRefused(QLineEdit *first, QLineEdit *second)
 {
-    return RefusedRun{[this, first, second](const CalcFault &fault) {
+    RefusedRun refused;
+    // Emptied before the message shows, so the box behind it already asks for new entries.
+    refused.before = [this, first, second](const CalcFault &fault) {
         if (!dynamic_cast<const ToolInputFault *>(&fault)) return;
         setBox(first, QString());
         setBox(second, QString());
-    }};
+    };
+    return refused;
 }
 
 void frmDivide::DivideExecute()

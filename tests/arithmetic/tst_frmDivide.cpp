@@ -278,10 +278,14 @@ void TestFrmDivide::messages()
     const QString answer = t.boxes(multiplyTool).last();
     const QStringList report = t.shell.report();
 
+    // The boxes are emptied before the message shows, not once it is dismissed.
+    QStringList behindTheMessage;
+    t.shell.messages.whileShown = [&] { behindTheMessage = t.boxes(multiplyTool); };
     if (multiplyTool)
         t.multiply(spaces, feet);
     else
         t.divide(feet, spaces);
+    QCOMPARE(behindTheMessage, (QStringList{QString(), QString(), answer}));
     QCOMPARE(t.shell.messages.shown.size(), 1);
     QTEST(t.shell.messages.shown.at(0).prompt, "prompt");
     QCOMPARE(t.shell.messages.shown.at(0).title, QStringLiteral(" INVALID INPUT"));

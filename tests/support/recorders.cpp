@@ -5,6 +5,7 @@
 void RecordingMessages::show(MessageIcon icon, const QString &prompt, const QString &title)
 {
     shown.append(Shown{icon, prompt, title});
+    if (whileShown) whileShown();
 }
 
 std::string RecordingPrinter::Line::text() const

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     };
     void show(MessageIcon icon, const QString &prompt, const QString &title) override;
     QVector<Shown> shown;
+    // Called while a message is up, as the user would look at the window behind it.
+    std::function<void()> whileShown;
 };
 
 // The printer: keeps every text job's lines (font and column of every piece) and every image.
