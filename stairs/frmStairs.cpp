@@ -157,6 +157,7 @@ void frmStairs::Execute()
     // A stair is written into the report whole or not at all: its lines and boxes are held until
     // the whole stair is known, and the labels, rows and kept values change only once they fit.
     holdRun();
+    const std::int16_t countBefore = mm.SpaceCount;
 
     mm.ReportHeading = "STAIR STRINGERS";
     mm.AddReportHeading();
@@ -202,7 +203,12 @@ void frmStairs::Execute()
     mm.DivideIntoSpaces(nosingLength, "SPACES");
     setBox(txtSlope, mm.DimensionLine);
 
+    // The count the stair was divided by is kept only with the stair: a full report leaves the
+    // count the window had.
+    const std::int16_t count = mm.SpaceCount;
+    mm.SpaceCount = countBefore;
     commitRun();
+    mm.SpaceCount = count;
 
     StairsKept &k = kept();
     k.StringerAngle = stringerAngle;

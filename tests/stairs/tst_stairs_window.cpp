@@ -527,6 +527,7 @@ void TestStairsWindow::fullReportChangesNothing()
     Fixture f;
     f.w->List1->setCurrentRow(3);   // detail 4
     f.shell.m.ReportLineCount = 92;
+    f.shell.m.SpaceCount = 3;       // as the main menu left it
     f.layOut("1000", "15", "10");   // 15 treads would be advised against
     QCOMPARE(f.shell.messages.shown.size(), 1);
     QCOMPARE(f.shell.messages.shown.first().title, QString(" REPORT FULL"));
@@ -537,6 +538,7 @@ void TestStairsWindow::fullReportChangesNothing()
     QCOMPARE(f.w->txtWidth->width(), 73);
     QVERIFY(f.w->txtBase->isHidden() && f.w->txtSlope->isHidden());
     QCOMPARE(f.kept().StringerAngle, 0.0f);
+    QCOMPARE(f.shell.m.SpaceCount, std::int16_t(3));
     QCOMPARE(f.w->List1->selectedItems().size(), 1);
     QCOMPARE(f.w->lblText->text(), QString("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
 
