@@ -1,5 +1,6 @@
 #include "shell/window_print.h"
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -58,9 +59,22 @@ void paintLabelText(QPainter &painter, const QLabel *label)
                                  label->foregroundRole());
 }
 
-// One control alone, without the controls inside it, drawn by Qt into an image of rasterScale
-// pixels per screen pixel; what it leaves unpainted stays clear, so what lies under it shows.
-void paintAsImage(QPainter &painter, QWidget *widget, qreal rasterScale)
+// Nothing painted at all: a scroll area with no frame leaves its whole area clear.
+bool allClear(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) return false;
+    }
+    return true;
+}
+
+// One control drawn by Qt into an image of rasterScale pixels per screen pixel, alone or with
+// the controls inside it; what it leaves unpainted stays clear, so what lies under it shows. An
+// image with nothing on it is left out: on paper even a clear image turns the page around it
+// into pixels.
+void paintAsImage(QPainter &painter, QWidget *widget, qreal rasterScale, QWidget::RenderFlags flags)
 {
     const QSize pixels(qCeil(widget->width() * rasterScale), qCeil(widget->height() * rasterScale));
     if (pixels.isEmpty()) return;
@@ -69,8 +83,9 @@ void paintAsImage(QPainter &painter, QWidget *widget, qreal rasterScale)
     {
         QPainter imagePainter(&image);
         imagePainter.scale(rasterScale, rasterScale);
-        widget->render(&imagePainter, QPoint(), QRegion(widget->rect()), QWidget::RenderFlags());
+        widget->render(&imagePainter, QPoint(), QRegion(widget->rect()), flags);
     }
+    if (allClear(image)) return;
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(widget->size())), image);
 }
 
@@ -88,8 +103,13 @@ void paintWidget(QPainter &painter, QWidget *widget, qreal rasterScale)
         painter.save();
         paintLabelText(painter, label);
         painter.restore();
+    } else if (qobject_cast<QAbstractItemView *>(widget)) {
+        // A list draws its entries in its viewport, a plain widget to look at: the list goes
+        // down whole, entries, marks and all, as one image.
+        paintAsImage(painter, widget, rasterScale, QWidget::DrawChildren);
+        return;
     } else {
-        paintAsImage(painter, widget, rasterScale);
+        paintAsImage(painter, widget, rasterScale, QWidget::RenderFlags());
     }
     // Then the controls inside it, first the lowest, each cut to its own area as on screen.
     for (QObject *object : widget->children()) {

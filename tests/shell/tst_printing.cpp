@@ -1,13 +1,19 @@
 // The program's own printer side, end to end: the report and printed windows go through QPrinter
 // into a PDF and are read back with poppler's tools.
+#include <pwd.h>
+#include <unistd.h>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +117,27 @@ QRect colouredArea(const QString &pdf, const QColor &colour)
     return area;
 }
 
+// The folder the PDF queue writes the jobs of this user into, and the default printer if it is
+// that queue: on any other machine printer the queue tests are skipped, so no paper is used.
+QString queueFolder()
+{
+    if (QPrinterInfo::defaultPrinter().printerName() != QLatin1String("PDF")) return QString();
+    const passwd *user = getpwuid(getuid());
+    return user ? QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF") : QString();
+}
+
+// The PDF the queue made for a job given after `before`, once the queue holds no job any more.
+QString nextQueuedPdf(const QString &folder, const QStringList &before)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QStringList now = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+        for (const QString &name : now)
+            if (!before.contains(name) && run("lpstat", {"-o"}).trimmed().isEmpty()) return folder + '/' + name;
+        QTest::qWait(50);
+    }
+    return QString();
+}
+
 // A calculator window as every calculator is built: a grey frame of a label, a box and a button,
 // its picture, and result lines drawn on its own surface.
 class frmSample : public CalculatorWindow {
@@ -130,7 +157,18 @@ public:
         lines->setGeometry(8, 360, 400, 150);
         lines->printLine(3, QStringLiteral("SLOPE = 15'- 7 7/16"));
         lines->printLine(3, QStringLiteral("BEVEL = 10\" to 12\""));
+        // Drawn text in a frameless scroll area, as the help pages stand.
+        auto *area = new QScrollArea(body());
+        area->setFrameShape(QFrame::NoFrame);
+        area->setGeometry(8, 210, 300, 140);
+        auto *page = new DrawnText;
+        page->printLine(2, QStringLiteral("C1 = Complement of the acute angle"));
+        area->setWidget(page);
+        caseList = makeCaseList(4, Look::arialBold(12), body());
+        caseList->setGeometry(8, 170, 200, 30);
+        caseList->item(0)->setSelected(true);
     }
+    QListWidget *caseList = nullptr;
 
 private:
     static WindowDesign sampleDesign()
@@ -289,6 +327,10 @@ private slots:
                                                                             .arg(image.xPpi)
                                                                             .arg(image.yPpi)));
         }
+        // The case list with the case picked, as on screen: its entries are drawn in its viewport.
+        const QColor picked = window->caseList->palette().color(
+            window->caseList->isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+        QVERIFY(!colouredArea(pdf, picked).isEmpty());
         const QString text = plainText(pdf);
         for (const char *words : {"RISE =", "SLOPE = 15'- 7 7/16", "BEVEL = 10\" to 12\"", "RIGHT TRIANGLE", "ANGLE"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
@@ -300,6 +342,44 @@ private slots:
                  qPrintable(QString::number(cyan.width())));
         QVERIFY(qAbs(cyan.height() - 575.0 * 554 / 792) <= 2);
         QVERIFY(qAbs(cyan.top() - (842 - cyan.bottom() - 1)) <= 2);
+    }
+
+    // Through the machine's PDF queue as a detailer prints: the drawing as lines and letters, the
+    // calculator's controls fine enough for paper and its drawn text, also in a scroll area, as
+    // text; no image the size of the page.
+    void windowsThroughTheQueue()
+    {
+        const QString folder = queueFolder();
+        if (folder.isEmpty()) QSKIP("the default printer is not the PDF queue");
+        PrintingShell shell{QString()};
+        const QStringList before = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+        ShowDrawing(shell.context, {"frmVertical1", "  VERTICAL BRACING DETAIL 1", "DETAIL 1", "mnuDrawingsDetail1",
+                                    QSize(636, 474), ":/drawings/vertical_detail1.svg", QSize(640, 480), "imgDetail1"});
+        QWidget *drawing = shell.context.windows().find("frmVertical1");
+        QVERIFY(QTest::qWaitForWindowExposed(drawing));
+        drawing->findChild<QAction *>("mnuPrint")->trigger();
+        const QString drawingPdf = nextQueuedPdf(folder, before);
+        QVERIFY2(!drawingPdf.isEmpty(), "the queue made no PDF of the drawing");
+        QCOMPARE(imagesIn(drawingPdf).size(), 0);
+        QVERIFY(wordsIn(drawingPdf).contains("SLOPE"));
+        QFile::remove(drawingPdf);
+
+        auto *window = new frmSample(shell.context);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->findChild<QAction *>("mnuFilePrintScreen")->trigger();
+        const QString windowPdf = nextQueuedPdf(folder, before);
+        QVERIFY2(!windowPdf.isEmpty(), "the queue made no PDF of the window");
+        QCOMPARE(shell.messages.shown.size(), 0);
+        for (const PdfImage &image : imagesIn(windowPdf)) {
+            QVERIFY(image.xPpi >= 300 && image.yPpi >= 300);
+            QVERIFY2(image.size.width() * 72.0 / image.xPpi < 575 / 2, "an image as wide as the page");
+        }
+        const QString text = plainText(windowPdf);
+        for (const char *words : {"RISE =", "SLOPE = 15'- 7 7/16", "C1 = Complement of the acute angle"})
+            QVERIFY2(text.contains(QLatin1String(words)), words);
+        QFile::remove(windowPdf);
     }
 };
 
