@@ -87,7 +87,7 @@ frmStairs::frmStairs(AppContext &context) : CalculatorWindow(context, stairsDesi
         cmdExecute, [this] { Execute(); }, RefusedRun{[this](const CalcFault &) { ClearAll(); }});
     onClick(cmdClear, [this] { ClearAll(); });
     onClick(
-        cmdEXECUTE1, [this] { DetailExecute(); }, RefusedRun{[this](const CalcFault &) { DetailRefused(); }});
+        cmdEXECUTE1, [this] { DetailExecute(); }, RefusedRun{[this](const CalcFault &fault) { DetailRefused(fault); }});
     onClick(cmdClearDetail, [this] { ClearDetail(); });
     onSelectionChanged(List1, [this] { List1Click(); });
     setDefaultButton(cmdExecute);

@@ -74,7 +74,7 @@ private:
     void List1Click();
     void LayOutHandrailDetail();
     void DetailExecute();
-    void DetailRefused();
+    void DetailRefused(const CalcFault &fault);
     void ComputeDetail(int detail);
     // Puts an end detail's dimensions in their boxes; returns dimension 1 to the sixteenth.
     float ShowEndDetail(int detail, const StairEndDimensions &end);

@@ -209,16 +209,28 @@ void frmStairs::DetailExecute()
     ComputeDetail(detail);
 }
 
-void frmStairs::DetailRefused()
+void frmStairs::DetailRefused(const CalcFault &fault)
 {
-    // The handrail keeps the end detail it stands on; only its nosing distance is retyped. A
-    // refused run leaves the detail in force as it found it.
+    // The handrail keeps the end detail it stands on; only its nosing distance is retyped.
     if (m().CaseNumber == 6) {
         txtBevel2->clear();
         txtBevel2->setFocus();
-    } else {
-        ClearDetail();
+        return;
     }
+    // An end no cut can make keeps its detail and the figures typed for it, the one to mend
+    // ready at its end; its results go, and it is no end for the handrail to stand on. Any
+    // other refusal clears the detail.
+    const auto *impossible = dynamic_cast<const ImpossibleEndCut *>(&fault);
+    if (!impossible) {
+        ClearDetail();
+        return;
+    }
+    StairsKept &k = kept();
+    k.DetailGage = 0;
+    k.DetailDimension1 = 0;
+    for (QLineEdit *box : {txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength}) box->clear();
+    (impossible->atBottom() ? txtA : txtC)->setFocus();
+    setDefaultButton(cmdEXECUTE1);
 }
 
 void frmStairs::ComputeDetail(int detail)

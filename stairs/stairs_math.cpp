@@ -95,7 +95,7 @@ std::string ImpossibleEndPrompt(bool bottom, bool top)
 }   // namespace
 
 ImpossibleEndCut::ImpossibleEndCut(bool bottom, bool top)
-    : CalcFault(ImpossibleEndPrompt(bottom, top), " IMPOSSIBLE END CUT", MessageIcon::Critical)
+    : CalcFault(ImpossibleEndPrompt(bottom, top), " IMPOSSIBLE END CUT", MessageIcon::Critical), bottom_(bottom)
 {
 }
 

@@ -68,6 +68,10 @@ struct StairEndDimensions {
 class ImpossibleEndCut : public CalcFault {
 public:
     ImpossibleEndCut(bool bottom, bool top);
+    bool atBottom() const { return bottom_; }
+
+private:
+    bool bottom_;
 };
 
 // Details 1 to 4: square cut or dog-leg at the bottom (1, 2 / 3, 4) and at the top (1, 3 / 2, 4).

@@ -254,6 +254,8 @@ void TestStairsDetails::impossibleEnds_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("reported");   // the inputs' lines, all the report keeps after the heading
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QStringList>("shown");   // GAGE, A, B, C and D as they stand after the refusal
+    QTest::addColumn<QString>("focus");       // the first box of the end that cannot be cut
     const QStringList gage = {dim("Gage", " 2 1/2\"", " .2083333")};
     const QString bottom =
         "Impossible SQ.CUT @ BOTTOM !\r\nBOTTOM: the end cut is too short for this A and B at "
@@ -266,19 +268,21 @@ void TestStairsDetails::impossibleEnds_data()
         << 1 << QStringList{"2.08", "6", "103", "6", "6"}
         << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5"),
                               dim("D", " 6\"", " .5")}
-        << bottom;
+        << bottom << QStringList{" 2 1/2\"", " 6\"", " 1'- 3", " 6\"", " 6\""} << "txtA";
     QTest::newRow("2: bottom, under a dog-leg top")
         << 2 << QStringList{"2.08", "6", "103", "6"}
-        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5")} << bottom;
-    QTest::newRow("1: top, C 12 over D 6") << 1 << QStringList{"2.08", "100", "6", "12", "6"}
-                                           << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"),
-                                                                 dim("C", " 1'- 0", " 1"), dim("D", " 6\"", " .5")}
-                                           << top;
+        << gage + QStringList{dim("A", " 6\"", " .5"), dim("B", " 1'- 3", " 1.25"), dim("C", " 6\"", " .5")} << bottom
+        << QStringList{" 2 1/2\"", " 6\"", " 1'- 3", " 6\"", " 6\""} << "txtA";   // D hidden, from detail 1
+    QTest::newRow("1: top, C 12 over D 6")
+        << 1 << QStringList{"2.08", "100", "6", "12", "6"}
+        << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),
+                              dim("D", " 6\"", " .5")}
+        << top << QStringList{" 2 1/2\"", " 1'- 0", " 6\"", " 1'- 0", " 6\""} << "txtC";
     QTest::newRow("3: top, over a dog-leg bottom")
         << 3 << QStringList{"2.08", "100", "6", "12", "6"}
         << gage + QStringList{dim("A", " 1'- 0", " 1"), dim("B", " 6\"", " .5"), dim("C", " 1'- 0", " 1"),
                               dim("D", " 6\"", " .5")}
-        << top;
+        << top << QStringList{" 2 1/2\"", " 1'- 0", " 6\"", " 1'- 0", " 6\""} << "txtC";
 }
 
 void TestStairsDetails::impossibleEnds()
@@ -294,16 +298,17 @@ void TestStairsDetails::impossibleEnds()
     QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
     QTEST(f.onlyMessage().prompt, "prompt");
     QCOMPARE(f.onlyMessage().title, QString(" IMPOSSIBLE END CUT"));
-    // Refused as a faulty input is: no figure shown or reported, the frame cleared back to detail 1,
-    // and the end that was not cut is no end for the handrail to stand on.
+    // No figure shown or reported; the detail and what was typed for it stay, the box to mend
+    // first has the focus, and the end that was not cut is no end for the handrail to stand on.
     QCOMPARE(f.shell.report().mid(before), heading(detail) + reported);
-    QVERIFY(f.detailBoxesEmpty());
-    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QTEST(f.boxTexts({"txtGage", "txtA", "txtB", "txtC", "txtD"}), "shown");
+    QCOMPARE(f.boxTexts({"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txtBevel2", "txtLength"}), QStringList(8));
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(detail));
     QCOMPARE(f.kept().DetailDimension1, 0.0f);
     QCOMPARE(f.kept().DetailGage, 0.0f);
     QCOMPARE(f.kept().StringerAngle, 0.6146476f);
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
-    QCOMPARE(f.w->focusWidget(), f.w->txtGage);
+    QTEST(f.w->focusWidget()->objectName(), "focus");
 }
 
 void TestStairsDetails::secondRunWithoutRetyping()
