@@ -19,12 +19,11 @@ const std::string GrandTotalLabel = "GRAND TOTAL";
 // is treated like an empty one: it asks for the grand total and keeps its text.
 bool readEntry(Module1 &m, const std::string &text, float &entry)
 {
-    if (!IsNumeric(text)) return false;
+    // The entry's line is the tape line, not a labelled dimension line.
     try {
-        const float packed = ToSingle(text);
-        m.NoReportLine = 1;   // the entry's line is the tape line, not a labelled dimension line
-        entry = m.ParseFeetInches(packed, std::string());
-        return true;
+        const std::optional<float> read = m.ReadDimensionQuietly(text);
+        if (read) entry = *read;
+        return read.has_value();
     } catch (const EntryOutOfRange &) {
         return false;
     }

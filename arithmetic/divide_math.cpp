@@ -14,15 +14,14 @@ InvalidSpaceCount::InvalidSpaceCount() : ToolInputFault("Invalid input for NO. S
 
 float ReadToolDimension(Module1 &m, const std::string &text)
 {
-    if (!IsNumeric(text)) throw InvalidFeetAndInches();
+    std::optional<float> read;
     try {
-        const float packed = ToSingle(text);
-        m.NoReportLine = 1;
-        return m.ParseFeetInches(packed, std::string());
+        read = m.ReadDimensionQuietly(text);
     } catch (const EntryOutOfRange &) {
         // More feet than an entry holds is as unusable here as a word.
-        throw InvalidFeetAndInches();
     }
+    if (!read) throw InvalidFeetAndInches();
+    return *read;
 }
 
 std::int16_t ReadSpaceCount(const std::string &text)

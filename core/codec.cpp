@@ -100,6 +100,16 @@ float Module1::ParseFeetInches(float entry, const std::string &label)
     return DecimalFeet;
 }
 
+std::optional<float> Module1::ReadDimensionQuietly(const std::string &typed)
+{
+    if (!IsNumeric(typed)) return std::nullopt;
+    // The number first: one beyond single precision must not leave the silence set for the
+    // next dimension call.
+    const float packed = ToSingle(typed);
+    NoReportLine = 1;
+    return ParseFeetInches(packed, std::string());
+}
+
 void Module1::FormatFeetInches(float feet, const std::string &label)
 {
     SilentOnce once(NoReportLine);

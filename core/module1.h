@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct Module1 {
     // label + " =" + DimensionLine unless NoReportLine is set. Throws EntryOutOfRange when the
     // feet pass 32767 after carrying, ReportFull when the line has no room.
     float ParseFeetInches(float entry, const std::string &label);
+    // A typed packed dimension read without a line of its own, where the run's own line reports
+    // it: empty when the text is not a number. EntryOutOfRange as ParseFeetInches throws it, and
+    // for a number beyond single precision; the silence never outlives the call.
+    std::optional<float> ReadDimensionQuietly(const std::string &typed);
     // Decimal feet to feet-inch text at the nearest sixteenth, with a report line as above.
     // Throws ValueTooLarge from 2,147,483,648 feet on (or for a value that is not finite).
     void FormatFeetInches(float feet, const std::string &label);

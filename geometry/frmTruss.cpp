@@ -149,14 +149,9 @@ void frmTruss::Execute()
         txtDim->clear();
         txtDim->setFocus();
     });
-    // The distance is read silently: its line in the report is the result line. The box's text is
-    // taken first, so a number beyond single precision cannot leave the silence set for the next
-    // dimension read, in this window or another.
-    const float entry = valueOf(txtDim);
-    m().NoReportLine = 1;
-    const float x = m().ParseFeetInches(entry, "");
+    // The distance is read silently: its line in the report is the result line.
+    const float x = *readDimensionBoxQuietly(txtDim);
     k.DimensionText = m().FeetInchesText;
-    setBox(txtDim, k.DimensionText);
     if (!(x < k.HalfSpan)) {
         showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"),
                     QStringLiteral(" DIM. >= HALF-SPAN"));

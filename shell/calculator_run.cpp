@@ -158,6 +158,13 @@ std::optional<float> CalculatorWindow::readDimensionBox(QLineEdit *box, const st
     return feet;
 }
 
+std::optional<float> CalculatorWindow::readDimensionBoxQuietly(QLineEdit *box)
+{
+    const std::optional<float> feet = m().ReadDimensionQuietly(boxText(box).toStdString());
+    if (feet) setBox(box, m().FeetInchesText);
+    return feet;
+}
+
 std::optional<float> CalculatorWindow::readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading)
 {
     if (!holdsNumber(box)) return std::nullopt;

@@ -133,6 +133,8 @@ protected:
     // its feet-inch text then put back in the box. Empty when the box holds no number (nothing is
     // read or written then).
     std::optional<float> readDimensionBox(QLineEdit *box, const std::string &label);
+    // The same without a report line of its own, where the run's own line reports the figure.
+    std::optional<float> readDimensionBoxQuietly(QLineEdit *box);
     // An angle box in degrees, as `reading` says; the radians, or empty as above.
     std::optional<float> readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading);
 

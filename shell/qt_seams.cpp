@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/window_manager.h"
 
 void QtMessages::show(MessageIcon icon, const QString &prompt, const QString &title)
@@ -72,7 +73,7 @@ public:
 
     void setFont(const PrintFont &font) override
     {
-        painter_.setFont(Look::font(QString::fromStdString(font.family), font.pointSize, font.bold, font.underline));
+        painter_.setFont(Look::font(qs(font.family), font.pointSize, font.bold, font.underline));
     }
 
     void printAt(int column, const std::string &text) override
@@ -80,7 +81,7 @@ public:
         startLine();
         const QFontMetricsF metrics(painter_.font(), printer_.get());
         const qreal x = (column - 1) * characterWidth(painter_.font(), printer_.get());
-        painter_.drawText(QPointF(x, y_ + metrics.ascent()), QString::fromStdString(text));
+        painter_.drawText(QPointF(x, y_ + metrics.ascent()), qs(text));
         lineSpacing_ = std::max(lineSpacing_, metrics.lineSpacing());
     }
 
@@ -131,7 +132,7 @@ private:
 
 std::unique_ptr<TextPrintJob> QtPrinter::startTextJob(const std::string &documentName)
 {
-    return std::make_unique<QtTextJob>(openPrinter(outputPdf, QString::fromStdString(documentName)));
+    return std::make_unique<QtTextJob>(openPrinter(outputPdf, qs(documentName)));
 }
 
 void QtPrinter::printWindow(const WindowPicture &picture, const QString &documentName)

@@ -168,9 +168,9 @@ void frmStairs::Execute()
     const std::optional<std::int16_t> treads = TreadCountOf(boxText(txtTreads).toStdString());
     if (treads) mm.SpaceCount = *treads;
 
-    if (!holdsNumber(txtWidth)) throw StairInputFault("TREAD WIDTH");
-    mm.NoReportLine = 1;
-    const float W = mm.ParseFeetInches(valueOf(txtWidth), std::string());
+    const std::optional<float> width = readDimensionBoxQuietly(txtWidth);
+    if (!width) throw StairInputFault("TREAD WIDTH");
+    const float W = *width;
 
     // Every box holds a number; refuse the ones no stair can be laid out with before any advice.
     CheckTreadCount(treads);

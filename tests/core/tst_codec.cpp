@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/faults.h"
@@ -26,6 +27,8 @@ private slots:
     void reportLinePadsToColumn20();
     void noReportLineSilencesOneCall_data();
     void noReportLineSilencesOneCall();
+    void quietRead_data();
+    void quietRead();
     void parseEntryOutOfRange_data();
     void parseEntryOutOfRange();
     void formatValueTooLarge_data();
@@ -341,6 +344,45 @@ void TestCodec::everySixteenthFormatsBack()
             }
         }
     }
+}
+
+// A typed dimension read quietly: no line of its own, and never a silence left for the next call,
+// also when the typed text is refused.
+void TestCodec::quietRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<bool>("outOfRange");
+    QTest::addColumn<float>("feet");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("807.05") << "807.05" << true << false << 8.609375f << " 8'- 7 5/16";
+    QTest::newRow("a word") << "TEN" << false << false << 0.0f << QString();
+    QTest::newRow("empty") << "" << false << false << 0.0f << QString();
+    QTest::newRow("feet past 32767") << "3276800" << true << true << 0.0f << QString();
+    QTest::newRow("beyond single precision") << "1e39" << true << true << 0.0f << QString();
+}
+
+void TestCodec::quietRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, number);
+    QFETCH(bool, outOfRange);
+    Module1 m;
+    std::optional<float> read;
+    if (outOfRange) {
+        QVERIFY_THROWS_EXCEPTION(EntryOutOfRange, m.ReadDimensionQuietly(typed.toStdString()));
+    } else {
+        read = m.ReadDimensionQuietly(typed.toStdString());
+        QCOMPARE(read.has_value(), number);
+    }
+    if (read) {
+        QTEST(*read, "feet");
+        QTEST(QString::fromStdString(m.FeetInchesText), "text");
+    }
+    QCOMPARE(m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(m.NoReportLine, std::int16_t(0));
+    m.ParseFeetInches(807.05f, " RISE");   // the next dimension call writes its line
+    QCOMPARE(m.ReportLineCount, std::int16_t(1));
 }
 
 QTEST_MAIN(TestCodec)
