@@ -193,8 +193,6 @@ void TestStairsDrawings::labelsClearOfLines()
                                .arg(s.from.y())
                                .arg(s.to.x())
                                .arg(s.to.y());
-    QEXPECT_FAIL("stairs_detail2", "the Nosing Line label of detail 2 still stands on the tread line below it",
-                 Abort);
     QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QStringLiteral("; "))));
 }
 
