@@ -1,7 +1,8 @@
 #!/bin/bash
 # Long-session memory benchmark, run by hand (not in CI): one program run that opens each of the
-# thirteen main-menu choices in turn, 2,600 openings with one EXECUTE each, and prints the
-# resident memory and the heap in use every 100 openings, then the growth per 1,000 openings
+# thirteen main-menu choices in turn, 2,600 openings with one EXECUTE each, every window painted
+# before EXECUTE and again before MAIN MENU, and prints the resident memory, the heap in use and
+# the calculator windows' paint events every 100 openings, then the growth per 1,000 openings
 # after the first 100 (goal: at most 0.1 MB).
 #
 #   bench/run_long_session.sh [build-dir] [display] [openings]    (defaults: build, offscreen, 2600)

@@ -1,8 +1,9 @@
 // The long day at the desk, run by hand: from the main menu, open each of the thirteen menu
-// choices in turn, type a job's figures, press EXECUTE once and go back with MAIN MENU, until
-// the given number of openings (2,600 by default), and write the resident memory and the heap
-// in use every 100 openings. The program's own windows and commands do all the work; only the
-// message boxes are counted instead of shown, so a run never waits on OK.
+// choices in turn, and once the window has been painted type a job's figures and press EXECUTE
+// once; once the results have been painted go back with MAIN MENU. Until the given number of
+// openings (2,600 by default), write the resident memory, the heap in use and the paint events
+// of the calculator windows every 100 openings. The program's own windows and commands do all
+// the work; only the message boxes are counted instead of shown, so a run never waits on OK.
 //
 //   long_session [openings] [every]
 //
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -120,90 +122,170 @@ public:
     Session(AppContext &context, CountedMessages &messages, int openings, int every)
         : context_(context), messages_(messages), openings_(openings), every_(every)
     {
+        patience_.setSingleShot(true);
+        patience_.setInterval(patienceMs);
+        connect(&patience_, &QTimer::timeout, this, [this] { painted(false); });
     }
 
     void start()
     {
+        qApp->installEventFilter(this);
         context_.windows().show(QStringLiteral("frmMenu"));
-        std::printf("%9s %12s %12s %12s\n", "openings", "resident MB", "heap MB", "top windows");
+        std::printf("%9s %12s %12s %12s %12s\n", "openings", "resident MB", "heap MB", "top windows", "calc paints");
         sample();
-        QTimer::singleShot(0, this, [this] { step(); });
+        QTimer::singleShot(0, this, [this] { open(); });
+    }
+
+protected:
+    // Every paint event of the open calculator window or of a widget inside it is counted; the
+    // first one after a wait ends the wait once the event loop has finished that paint pass.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && window_ && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == window_) {
+            ++calculatorPaints_;
+            if (waiting_ != Waiting::Nothing && !paintSeen_) {
+                paintSeen_ = true;
+                QTimer::singleShot(0, this, [this, wait = wait_] {
+                    if (wait == wait_) painted(true);
+                });
+            }
+        }
+        return false;
     }
 
 private:
-    // One opening: a menu choice, the job, EXECUTE, MAIN MENU. The event loop runs between two
-    // openings, as it does between a detailer's clicks, so closed windows are destroyed there.
-    void step()
+    // An opening as a detailer makes it, each step in an event-loop turn of its own: a menu
+    // choice, and once the window is on the screen the job and EXECUTE; once the results are on
+    // the screen, MAIN MENU. The event loop runs before the next opening, so the closed window is
+    // destroyed there, as between a detailer's clicks.
+    enum class Waiting { Nothing, Opened, Executed };
+
+    void open()
     {
-        const Job &job = jobs()[size_t(done_ % int(jobs().size()))];
-        WindowManager &windows = context_.windows();
-        QWidget *menu = windows.find(QStringLiteral("frmMenu"));
+        const Job &job = currentJob();
+        QWidget *menu = context_.windows().find(QStringLiteral("frmMenu"));
         auto *option = child<QRadioButton>(menu, qPrintable(QStringLiteral("optMenu_%1").arg(job.option)));
         if (!option) return;
         option->click();
-        QWidget *window = windows.find(QString::fromLatin1(job.window));
-        if (!window) {
+        window_ = context_.windows().find(QString::fromLatin1(job.window));
+        if (!window_) {
             std::fprintf(stderr, "choice %d opened no %s\n", job.option, job.window);
             QCoreApplication::exit(2);
             return;
         }
+        waitForPaint(Waiting::Opened);
+    }
+
+    void execute()
+    {
+        const Job &job = currentJob();
         if (job.pick > 0) {
-            auto *list = child<QListWidget>(window, "List1");
+            auto *list = child<QListWidget>(window_, "List1");
             if (!list) return;
             list->setCurrentRow(job.pick - 1, QItemSelectionModel::ClearAndSelect);
         }
         for (const auto &[name, value] : job.boxes) {
-            auto *box = child<QLineEdit>(window, name);
+            auto *box = child<QLineEdit>(window_, name);
             if (!box) return;
             box->setText(QString::fromLatin1(value));
         }
-        auto *execute = child<QPushButton>(window, job.execute);
-        auto *back = child<QPushButton>(window, "cmdMenu");
-        if (!execute || !back) return;
-        execute->click();
+        auto *button = child<QPushButton>(window_, job.execute);
+        if (!button) return;
+        button->click();
+        waitForPaint(Waiting::Executed);
+    }
+
+    void backToMenu()
+    {
+        auto *back = child<QPushButton>(window_, "cmdMenu");
+        if (!back) return;
         back->click();
+        window_ = nullptr;
 
         ++done_;
         if (done_ % every_ == 0 || done_ == openings_) sample();
         if (done_ < openings_)
-            QTimer::singleShot(0, this, [this] { step(); });
+            QTimer::singleShot(0, this, [this] { open(); });
         else
             QTimer::singleShot(0, this, [this] { finish(); });
     }
 
+    void waitForPaint(Waiting what)
+    {
+        waiting_ = what;
+        ++wait_;
+        paintSeen_ = false;
+        patience_.start();
+    }
+
+    // Either the paint pass that ended a wait is over, or no paint came within patienceMs; a
+    // wait without a paint is counted, so a run shows whether every window was really drawn.
+    void painted(bool seen)
+    {
+        const Waiting was = waiting_;
+        if (was == Waiting::Nothing) return;
+        waiting_ = Waiting::Nothing;
+        patience_.stop();
+        if (!seen) ++waitsWithoutPaint_;
+        if (!window_) return;
+        if (was == Waiting::Opened)
+            execute();
+        else
+            backToMenu();
+    }
+
+    const Job &currentJob() const { return jobs()[size_t(done_ % int(jobs().size()))]; }
+
     void sample()
     {
-        const double resident = residentMegabytes();
-        const double heap = heapMegabytes();
-        std::printf("%9d %12.1f %12.2f %12lld\n", done_, resident, heap,
-                    static_cast<long long>(QApplication::topLevelWidgets().size()));
+        lastResident_ = residentMegabytes();
+        lastHeap_ = heapMegabytes();
+        lastSampled_ = done_;
+        std::printf("%9d %12.1f %12.2f %12lld %12lld\n", done_, lastResident_, lastHeap_,
+                    static_cast<long long>(QApplication::topLevelWidgets().size()), calculatorPaints_);
         std::fflush(stdout);
         if (done_ == warmUp) {
-            residentAfterWarmUp_ = resident;
-            heapAfterWarmUp_ = heap;
+            residentAfterWarmUp_ = lastResident_;
+            heapAfterWarmUp_ = lastHeap_;
         }
     }
 
+    // The growth is taken from the samples in the table, the first after warm-up and the last.
     void finish()
     {
-        if (openings_ > warmUp) {
-            const double perThousand = 1000.0 / (openings_ - warmUp);
+        if (lastSampled_ > warmUp && residentAfterWarmUp_ > 0) {
+            const double perThousand = 1000.0 / (lastSampled_ - warmUp);
             std::printf("after the first %d openings, per 1,000 openings: resident %+.2f MB, heap %+.3f MB\n", warmUp,
-                        (residentMegabytes() - residentAfterWarmUp_) * perThousand,
-                        (heapMegabytes() - heapAfterWarmUp_) * perThousand);
+                        (lastResident_ - residentAfterWarmUp_) * perThousand,
+                        (lastHeap_ - heapAfterWarmUp_) * perThousand);
         }
+        std::printf("calculator paint events: %lld over %d openings, %.1f per opening; waits without a paint: %d\n",
+                    calculatorPaints_, done_, done_ ? double(calculatorPaints_) / done_ : 0.0, waitsWithoutPaint_);
         std::printf("message boxes: %d", messages_.count);
         if (messages_.count) std::printf(", the first: %s", qPrintable(messages_.lastPrompt.simplified()));
         std::printf("\n");
+        qApp->removeEventFilter(this);
         context_.programEnd.endProgram();
     }
 
     static constexpr int warmUp = 100;
+    static constexpr int patienceMs = 1000;
     AppContext &context_;
     CountedMessages &messages_;
     const int openings_;
     const int every_;
+    QTimer patience_;
+    QPointer<QWidget> window_;
+    Waiting waiting_ = Waiting::Nothing;
+    bool paintSeen_ = false;
+    int wait_ = 0;   // tells a paint pass's end from one that ended an earlier wait
     int done_ = 0;
+    long long calculatorPaints_ = 0;
+    int waitsWithoutPaint_ = 0;
+    int lastSampled_ = 0;
+    double lastResident_ = 0;
+    double lastHeap_ = 0;
     double residentAfterWarmUp_ = 0;
     double heapAfterWarmUp_ = 0;
 };
