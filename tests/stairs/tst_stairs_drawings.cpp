@@ -135,8 +135,8 @@ private slots:
 void TestStairsDrawings::labelsClearOfLines_data()
 {
     QTest::addColumn<QString>("resource");
-    for (const char *name : {"stairs_detail1", "stairs_detail2", "stairs_detail3", "stairs_detail4",
-                             "stairs_grating", "stairs_handrail"})
+    for (const char *name :
+         {"stairs_detail1", "stairs_detail2", "stairs_detail3", "stairs_detail4", "stairs_grating", "stairs_handrail"})
         QTest::newRow(name) << QStringLiteral(":/drawings/%1.svg").arg(QLatin1String(name));
 }
 
