@@ -182,12 +182,6 @@ float frmDiagonal::readLength(QLineEdit *box, const char *letter)
     return *feet;
 }
 
-void frmDiagonal::showLength(QLineEdit *box, float feet, const char *label)
-{
-    m().FormatFeetInches(feet, label);
-    setBox(box, m().FeetInchesText);
-}
-
 void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)
 {
     m().FormatAngleBevel(radians, label);
@@ -226,7 +220,7 @@ void frmDiagonal::Execute()
     QLineEdit *boxes[] = {nullptr, txt1, txt2, txt3, txt4, txt5, txt6, txt7, txt8, txt9};
     for (int i = 1; i <= 9; ++i) {
         const std::string label = " " + std::to_string(i);
-        showLength(boxes[i], x.Length[static_cast<std::size_t>(i)], label.c_str());
+        showLength(boxes[i], x.Length[static_cast<std::size_t>(i)], label);
     }
 }
 

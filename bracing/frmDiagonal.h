@@ -33,7 +33,6 @@ private:
     // A length box A to E read into the report and back into the box as feet-inch text; a box
     // that holds no number refuses the run with its message, and is emptied.
     float readLength(QLineEdit *box, const char *letter);
-    void showLength(QLineEdit *box, float feet, const char *label);
     void showAngle(QLineEdit *box, float radians, const char *label);
 };
 

@@ -31,12 +31,6 @@ void FrameBesidePicture::addPicture(QWidget *picture) const
     row->addStretch(1);
 }
 
-const std::string &reportLength(Module1 &m, float feet, const char *label)
-{
-    m.FormatFeetInches(feet, label);
-    return m.FeetInchesText;
-}
-
 void fitBoxesBesidePicture(const QFrame *frame, const QVector<Row> &rows, int pictureWidth, int margin,
                            const QFont &boxFont, const QString &widest)
 {

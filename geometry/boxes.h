@@ -29,10 +29,6 @@ struct FrameBesidePicture {
 FrameBesidePicture layOutBesidePicture(QWidget *body, QFrame *frame, int margin, const QMargins &gridMargins,
                                        int columnSpacing);
 
-// A length result: its report line (label + " =" + dimension line); returns its feet-inch text,
-// for the window to put in the result's box.
-const std::string &reportLength(Module1 &m, float feet, const char *label);
-
 // The boxes of a frame that stands beside a picture in the restored window (792 pixels wide,
 // `margin` pixels around and between the two; the frame's grid has 4-pixel margins and spacing):
 // all of one width, taking what the labels leave of the frame, but never narrower than `widest`

@@ -12,8 +12,6 @@
 #include "geometry/circular_math.h"
 #include "shell/look.h"
 
-using geo::reportLength;
-
 namespace {
 
 WindowDesign circularDesign()
@@ -194,10 +192,10 @@ void frmCircular::Execute()
             m().FormatAngleBevel(s.angle, " ANGLE");
             setBox(txtAngle, m().DegreesText);
             break;
-        case Measure::Radius: setBox(txtRadius, reportLength(m(), s.radius, "RADIUS")); break;
-        case Measure::Chord: setBox(txtChord, reportLength(m(), s.chord, " CHORD")); break;
-        case Measure::Arc: setBox(txtArc, reportLength(m(), s.arc, "   ARC")); break;
-        case Measure::Rise: setBox(txtRise, reportLength(m(), s.rise, "  RISE")); break;
+        case Measure::Radius: showLength(txtRadius, s.radius, "RADIUS"); break;
+        case Measure::Chord: showLength(txtChord, s.chord, " CHORD"); break;
+        case Measure::Arc: showLength(txtArc, s.arc, "   ARC"); break;
+        case Measure::Rise: showLength(txtRise, s.rise, "  RISE"); break;
         }
     }
 }
@@ -212,7 +210,7 @@ void frmCircular::ShowFullCircle(float radius)
     k.AfterFullCircle = true;
     lblChord->setText(QStringLiteral("CIRCUM ="));
     lblArc->setText(QStringLiteral("AREA ="));
-    setBox(txtChord, reportLength(m(), circle.circumference, "CIRCUM"));
+    showLength(txtChord, circle.circumference, "CIRCUM");
     // An area is no length: its line gives square feet the way the box does, under a label
     // padded like the others.
     const std::string area = NumberText(circle.area) + " SQ.FT.";
@@ -226,14 +224,14 @@ void frmCircular::SolveXY()
     if (k.AfterFullCircle) throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
     if (const std::optional<float> x = readDimensionBox(txtX, "     X")) {
         if (Single(k.SegmentChord / 2.0) > *x) {
-            setBox(txtY, reportLength(m(), ArcHeightAt(*x, k.SegmentRadius, k.SegmentRise), "     Y"));
+            showLength(txtY, ArcHeightAt(*x, k.SegmentRadius, k.SegmentRise), "     Y");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("X cannot be >= Chord/2."),
                         QStringLiteral(" X >= CHORD/2 !"));
         }
     } else if (const std::optional<float> y = readDimensionBox(txtY, "     Y")) {
         if (*y < k.SegmentRise) {
-            setBox(txtX, reportLength(m(), ArcDistanceAt(*y, k.SegmentRadius, k.SegmentRise), "     X"));
+            showLength(txtX, ArcDistanceAt(*y, k.SegmentRadius, k.SegmentRise), "     X");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));
         }

@@ -10,7 +10,6 @@
 #include "shell/look.h"
 
 using geo::fitBoxesBesidePicture;
-using geo::reportLength;
 
 namespace {
 
@@ -197,7 +196,7 @@ void frmOblique::ShowSolution(TriangleParts t, const Read &read)
         if (read[size_t(i)]) continue;
         const PartBox &p = Parts[size_t(i)];
         if (p.side) {
-            setBox(outputs[i], reportLength(m(), t.*p.part, p.label));
+            showLength(outputs[i], t.*p.part, p.label);
         } else {
             m().FormatAngle(t.*p.part, p.label);
             setBox(outputs[i], m().DegreesText);

@@ -10,8 +10,6 @@
 #include "geometry/triangle_math.h"
 #include "shell/look.h"
 
-using geo::reportLength;
-
 namespace {
 
 WindowDesign triangleDesign()
@@ -146,27 +144,27 @@ void frmTriangle::Solve()
     switch (InputCase) {
     case RiseAndBase:
         BevelAngle() = t.angle;
-        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
+        showLength(txtSlope, t.slope, "SLOPE");
         break;
     case RiseAndSlope:
-        setBox(txtBase, reportLength(m(), t.base, " BASE"));
+        showLength(txtBase, t.base, " BASE");
         BevelAngle() = t.angle;
         break;
     case BaseAndSlope:
-        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
+        showLength(txtRise, t.rise, " RISE");
         BevelAngle() = t.angle;
         break;
     case RiseAndAngle:
-        setBox(txtBase, reportLength(m(), t.base, " BASE"));
-        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
+        showLength(txtBase, t.base, " BASE");
+        showLength(txtSlope, t.slope, "SLOPE");
         break;
     case BaseAndAngle:
-        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
-        setBox(txtSlope, reportLength(m(), t.slope, "SLOPE"));
+        showLength(txtRise, t.rise, " RISE");
+        showLength(txtSlope, t.slope, "SLOPE");
         break;
     case SlopeAndAngle:
-        setBox(txtRise, reportLength(m(), t.rise, " RISE"));
-        setBox(txtBase, reportLength(m(), t.base, " BASE"));
+        showLength(txtRise, t.rise, " RISE");
+        showLength(txtBase, t.base, " BASE");
         break;
     }
     m().FormatAngleBevel(BevelAngle(), "BEVEL");

@@ -165,6 +165,12 @@ std::optional<float> CalculatorWindow::readDimensionBoxQuietly(QLineEdit *box)
     return feet;
 }
 
+void CalculatorWindow::showLength(QLineEdit *box, float feet, const std::string &label)
+{
+    m().FormatFeetInches(feet, label);
+    setBox(box, m().FeetInchesText);
+}
+
 std::optional<float> CalculatorWindow::readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading)
 {
     if (!holdsNumber(box)) return std::nullopt;

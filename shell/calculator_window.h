@@ -135,6 +135,9 @@ protected:
     std::optional<float> readDimensionBox(QLineEdit *box, const std::string &label);
     // The same without a report line of its own, where the run's own line reports the figure.
     std::optional<float> readDimensionBoxQuietly(QLineEdit *box);
+    // A length result: its report line (label + " =" + the dimension line), then its feet-inch
+    // text into the box. Module1's texts and rounded feet stay for the caller to read.
+    void showLength(QLineEdit *box, float feet, const std::string &label);
     // An angle box in degrees, as `reading` says; the radians, or empty as above.
     std::optional<float> readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading);
 

@@ -178,8 +178,7 @@ void frmStairs::Execute()
     const std::int16_t recommended = RecommendedTreadCount(H);
 
     const float R1 = FirstRiser(H, mm.SpaceCount);
-    mm.FormatFeetInches(R1, "FIRST RISER");
-    setBox(txtTreads, mm.FeetInchesText);
+    showLength(txtTreads, R1, "FIRST RISER");
 
     // The risers above the first share what the first riser, cut to the sixteenth, leaves.
     const float rest = Single(static_cast<double>(H) - mm.RoundedFeet);

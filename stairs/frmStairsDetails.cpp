@@ -275,8 +275,7 @@ float frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
     QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
     float roundedDimension1 = 0, roundedDimension4 = 0;
     for (int i = 0; i < end.count; ++i) {
-        mm.FormatFeetInches(end.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
-        setBox(boxes[i], mm.FeetInchesText);
+        showLength(boxes[i], end.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
         // The stringer's length adds the end dimensions as the shop cuts them, to the sixteenth.
         if (i == 0) roundedDimension1 = mm.RoundedFeet;
         if (i == 3) roundedDimension4 = mm.RoundedFeet;
@@ -285,29 +284,24 @@ float frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
         mm.FormatAngleBevel(Single(static_cast<double>(k.StringerAngle) / 2), "BEVEL / 2");
         setBox(txtBevel2, mm.BevelText);
     }
-    mm.FormatFeetInches(StringerLength(k.NosingLength, roundedDimension1, roundedDimension4), "STRINGER");
-    setBox(txtLength, mm.FeetInchesText);
+    showLength(txtLength, StringerLength(k.NosingLength, roundedDimension1, roundedDimension4), "STRINGER");
     return roundedDimension1;
 }
 
 void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
 {
-    Module1 &mm = m();
     const GratingHoles holes = GratingTreadHoles(kept().StringerAngle, in.gage, in.A, in.B, in.C);
     QLineEdit *const boxes[] = {txt1, txt2, txt3};
     const float dimensions[] = {holes.dimension1, holes.dimension2, holes.dimension3};
     for (int i = 0; i < 3; ++i) {
-        mm.FormatFeetInches(dimensions[i], std::to_string(i + 1));
-        setBox(boxes[i], mm.FeetInchesText);
+        showLength(boxes[i], dimensions[i], std::to_string(i + 1));
     }
     // The first hole left of the nosing is dimension 4, right of it dimension 5; the other box
     // keeps whatever it held.
     if (holes.offset >= 0) {
-        mm.FormatFeetInches(holes.offset, "4");
-        setBox(txt4, mm.FeetInchesText);
+        showLength(txt4, holes.offset, "4");
     } else {
-        mm.FormatFeetInches(Single(-static_cast<double>(holes.offset)), "5");
-        setBox(txt5, mm.FeetInchesText);
+        showLength(txt5, Single(-static_cast<double>(holes.offset)), "5");
     }
 }
 
@@ -320,7 +314,6 @@ void frmStairs::refuseNosing(const QString &prompt, const QString &title)
 
 void frmStairs::ComputeHandrailDetail()
 {
-    Module1 &mm = m();
     const StairsKept &k = kept();
     if (k.DetailDimension1 == 0 || k.DetailGage == 0) {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -338,8 +331,8 @@ void frmStairs::ComputeHandrailDetail()
                      QStringLiteral(" INVALID ENTRY !"));
         return;
     }
-    mm.FormatFeetInches(HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage), "STUB DIMENSION");
-    setBox(txtLength, mm.FeetInchesText);
+    showLength(txtLength, HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage),
+               "STUB DIMENSION");
 }
 
 void frmStairs::ClearDetail()
