@@ -301,9 +301,7 @@ void frmHip::Execute()
         solved.push_back(boxes);
     }
     // The pairing is kept only once the solutions are in the report.
-    const float pairing = std::exchange(mm.HipC6Sum, pairingBefore);
-    commitRun();
-    mm.HipC6Sum = pairing;
+    commitRunKeeping(mm.HipC6Sum, pairingBefore);
 
     for (std::size_t i = 0; i < run.size(); ++i) {
         // The box is modal: the previous solution stays in the window while it is up. The

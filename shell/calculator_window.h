@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/faults.h"
 #include "shell/app_context.h"
@@ -121,6 +122,16 @@ protected:
     // Commits what the run holds so far (REPORT FULL and nothing written when it does not fit);
     // the run goes on holding. A run commits before it changes anything it cannot take back.
     void commitRun();
+    // The same for a run that has worked in shared state (`value`, which held `before` when the
+    // run began): should the run's lines not fit, the value is put back, so it is kept only with
+    // the run.
+    template <class T>
+    void commitRunKeeping(T &value, T before)
+    {
+        const T worked = std::exchange(value, before);
+        commitRun();
+        value = worked;
+    }
 
     // The boxes. While a run holds, a box's new text is held with the run's lines; boxText reads
     // it as the box will show it.

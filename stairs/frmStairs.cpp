@@ -204,10 +204,7 @@ void frmStairs::Execute()
 
     // The count the stair was divided by is kept only with the stair: a full report leaves the
     // count the window had.
-    const std::int16_t count = mm.SpaceCount;
-    mm.SpaceCount = countBefore;
-    commitRun();
-    mm.SpaceCount = count;
+    commitRunKeeping(mm.SpaceCount, countBefore);
 
     StairsKept &k = kept();
     k.StringerAngle = stringerAngle;
