@@ -114,7 +114,7 @@ void Module1::FormatFeetInches(float feet, const std::string &label)
 {
     SilentOnce once(NoReportLine);
     // The foot count is a 32-bit integer.
-    if (!std::isfinite(feet) || std::fabs(feet) >= 2147483648.0f) throw ValueTooLarge();
+    CheckShowableLength(feet);
 
     DecimalFeet = feet;
     const float m = std::fabs(feet);

@@ -1,5 +1,6 @@
 #include "core/faults.h"
 
+#include <cmath>
 #include <utility>
 
 // The prompts and titles follow the windows' own messages: the prompt names the fault and ends
@@ -28,8 +29,21 @@ EntryOutOfRange::EntryOutOfRange()
 
 NotANumber::NotANumber() : CalcFault("Invalid Input ! Enter a number.", " INVALID INPUT") {}
 
-ValueTooLarge::ValueTooLarge()
-    : CalcFault("Result Too Large ! A dimension must stay below 2147483648 feet.", " RESULT TOO LARGE")
+ValueTooLarge::ValueTooLarge(const std::string &boxName)
+    : CalcFault((boxName.empty() ? std::string("Result Too Large !") : "Result Too Large for " + boxName + " !") +
+                    " A dimension must stay below 2147483648 feet.",
+                " RESULT TOO LARGE")
+{
+}
+
+void CheckShowableLength(double feet, const std::string &boxName)
+{
+    if (!std::isfinite(feet) || std::fabs(feet) >= 2147483648.0) throw ValueTooLarge(boxName);
+}
+
+InvalidInputFor::InvalidInputFor(const std::string &boxName, const std::string &reason)
+    : CalcFault("Invalid Input for " + boxName + " !" + (reason.empty() ? std::string() : "\r\n" + reason),
+                " INVALID INPUT FOR " + boxName)
 {
 }
 

@@ -42,10 +42,22 @@ public:
     NotANumber();
 };
 
-// A length to format reaches 2,147,483,648 feet, or is not a finite number at all.
+// A length to show reaches 2,147,483,648 feet, or is not a finite number at all: a feet-inch text
+// counts its feet in 32 bits. The prompt names the box the length was for, when it is known.
 class ValueTooLarge : public CalcFault {
 public:
-    ValueTooLarge();
+    explicit ValueTooLarge(const std::string &boxName = std::string());
+};
+
+// Throws ValueTooLarge, naming `boxName` when one is given, unless `feet` can be shown as a
+// feet-inch text. Every result length passes here before any of its run's results is written.
+void CheckShowableLength(double feet, const std::string &boxName = std::string());
+
+// A box that must hold a number does not, or holds one its window cannot take: the prompt and
+// the title name the box, and `reason` (when given) says on a line of its own what is wrong.
+class InvalidInputFor : public CalcFault {
+public:
+    explicit InvalidInputFor(const std::string &boxName, const std::string &reason = std::string());
 };
 
 // Dividing into equal spaces with a count of 0.

@@ -127,7 +127,7 @@ frmOblique::frmOblique(AppContext &context) : CalculatorWindow(context, obliqueD
     const RefusedRun silentButNoTriangle{[this](const CalcFault &fault) {
                                              if (dynamic_cast<const NegativeSquareRoot *>(&fault)) ShowNoTriangle();
                                          },
-                                         false};
+                                         RefusalMessage::Silent};
     onClick(
         cmdExecute, [this] { Execute(); }, silentButNoTriangle);
     onClick(cmdClear, [this] { Clear(); });
@@ -205,7 +205,7 @@ void frmOblique::ShowSolution(TriangleParts t, const Read &read)
     getArea(t.a, t.b, t.c);
 }
 
-void frmOblique::getArea(float &SA, float &SB, float &SC)
+void frmOblique::getArea(float SA, float SB, float SC)
 {
     const std::string area = NumberText(ObliqueTriangleArea(SA, SB, SC)) + " SQ.FT.";
     setBox(txtArea, area);

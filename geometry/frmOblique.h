@@ -17,7 +17,7 @@ public:
     explicit frmOblique(AppContext &context);
 
     // Heron's area of the sides into txtArea and the report. Only EXECUTE calls it.
-    void getArea(float &SA, float &SB, float &SC);
+    void getArea(float SA, float SB, float SC);
 
     QLabel *lblTitle = nullptr;
     QLabel *lblSideA = nullptr, *lblSideB = nullptr, *lblSideC = nullptr;

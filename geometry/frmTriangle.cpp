@@ -173,7 +173,7 @@ void frmTriangle::Solve()
     getArea(t.rise, t.base);
 }
 
-void frmTriangle::getArea(float &Rise, float &Base)
+void frmTriangle::getArea(float Rise, float Base)
 {
     const std::string area = NumberText(RightTriangleArea(Rise, Base)) + " SQ.FT.";
     setBox(txtArea, area);

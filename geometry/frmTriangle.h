@@ -21,7 +21,7 @@ public:
     explicit frmTriangle(AppContext &context);
 
     // The area rise x base / 2 into txtArea and the report. Only EXECUTE calls it.
-    void getArea(float &Rise, float &Base);
+    void getArea(float Rise, float Base);
 
     QLabel *lblRise = nullptr, *lblBase = nullptr, *lblSlope = nullptr;
     QLabel *lblBevel = nullptr, *lblAngle = nullptr, *lblArea = nullptr;

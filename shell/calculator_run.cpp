@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <exception>
 
 #include "core/module1.h"
 #include "core/numeric.h"
@@ -27,7 +28,7 @@ void CalculatorWindow::runGuarded(const std::function<void()> &command, const Re
         // A refused run keeps what it wrote before the fault, if that fits.
         if (outermost && !endHeldRunOrTellFull()) return;
         runRefusalStep(refused.before, fault);
-        if (refused.told) tellFault(fault);
+        if (refused.message == RefusalMessage::Shown) tellFault(fault);
         runRefusalStep(refused.after, fault);
         return;
     } catch (...) {
@@ -70,6 +71,19 @@ void CalculatorWindow::holdRun()
     if (holding_) return;
     m().OpenReportBlock();
     holding_ = true;
+}
+
+CalculatorWindow::HeldRun::HeldRun(CalculatorWindow &window)
+    : window_(window), outermost_(!window.holding_), exceptionsAtStart_(std::uncaught_exceptions())
+{
+    window_.holdRun();
+}
+
+CalculatorWindow::HeldRun::~HeldRun()
+{
+    // A fault on its way out is the guard's to settle: it commits what was held before a
+    // refusal and drops it all when the report is full.
+    if (outermost_ && std::uncaught_exceptions() == exceptionsAtStart_) window_.endHeldRunOrTellFull();
 }
 
 void CalculatorWindow::commitRun()
@@ -156,6 +170,17 @@ std::optional<float> CalculatorWindow::readDimensionBox(QLineEdit *box, const st
     const float feet = m().ParseFeetInches(valueOf(box), label);
     setBox(box, m().FeetInchesText);
     return feet;
+}
+
+void CalculatorWindow::requireNumber(QLineEdit *box, const std::string &boxName) const
+{
+    if (!holdsNumber(box)) throw InvalidBoxInput(box, boxName);
+}
+
+float CalculatorWindow::readRequiredDimension(QLineEdit *box, const std::string &label, const std::string &boxName)
+{
+    requireNumber(box, boxName);
+    return *readDimensionBox(box, label);
 }
 
 std::optional<float> CalculatorWindow::readDimensionBoxQuietly(QLineEdit *box)

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "core/module1.h"
+#include "core/numeric.h"
 #include "shell/look.h"
 #include "shell/shell_parts.h"
 #include "shell/shell_windows.h"
@@ -96,6 +98,12 @@ QListWidget *CalculatorWindow::makeCaseList(int count, const QFont &font, QWidge
     // Taking the focus must not make the first entry look chosen.
     list->setCurrentIndex(QModelIndex());
     return list;
+}
+
+void CalculatorWindow::takePickedCase(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> picked = list->selectedItems();
+    if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
 }
 
 QAction *CalculatorWindow::insertHelpItem(const QString &name, const QString &caption)

@@ -54,12 +54,26 @@ struct Row {
     QLineEdit *box = nullptr;
 };
 
+// Whether the guard tells the user of a refused run with the fault's message.
+enum class RefusalMessage { Shown, Silent };
+
 // What a command does once its run is refused, that is stopped by any fault but a full report
 // (a full report writes nothing and changes no box, so there is nothing to close or empty).
 struct RefusedRun {
-    std::function<void(const CalcFault &)> after;         // runs once the refusal has been told
-    bool told = true;                                     // false: the guard says nothing of a refusal
+    std::function<void(const CalcFault &)> after;   // runs once the refusal has been told
+    RefusalMessage message = RefusalMessage::Shown;
     std::function<void(const CalcFault &)> before = {};   // runs before the refusal is told
+};
+
+// A box that must hold a number does not: the fault names the box for the user and keeps it for
+// the window, which may empty it or give it the focus.
+class InvalidBoxInput : public InvalidInputFor {
+public:
+    InvalidBoxInput(QLineEdit *box, const std::string &boxName, const std::string &reason = std::string())
+        : InvalidInputFor(boxName, reason), box(box)
+    {
+    }
+    QLineEdit *const box;
 };
 
 // How an angle box is read: which report line it writes and what goes back into the box.
@@ -99,6 +113,9 @@ protected:
     // `List1`: the case or detail numbers 1 to count side by side, so the whole list fits the row
     // of one box; each entry holds its number as Qt::UserRole data, and none is marked until picked.
     QListWidget *makeCaseList(int count, const QFont &font, QWidget *parent);
+    // CaseNumber takes the number of the entry picked in `list`, read from its text. With nothing
+    // picked (EXECUTE or CLEAR took the highlight away) the case held stays.
+    void takePickedCase(const QListWidget *list);
 
     // Inserts a HELP item before ABOUT, with a separator after it (the hip and valley's pages).
     QAction *insertHelpItem(const QString &name, const QString &caption);
@@ -114,10 +131,23 @@ protected:
     void onSelectionChanged(QListWidget *list, std::function<void()> command, RefusedRun refused = {});
     // A message shows the window as it stands: what the run holds is committed first.
     void showMessage(MessageIcon icon, const QString &prompt, const QString &title);
-    // From here on the run's report lines and the texts it puts in boxes are held, to be
-    // committed together: when the lines do not all fit, none is written, no held box changes and
-    // REPORT FULL is told. The run commits what it holds when it ends, and what it held before a
-    // refusal when it is refused.
+    // While one of these lives, the run's report lines and the texts it puts in boxes are held,
+    // to be committed together: when the lines do not all fit, none is written, no held box
+    // changes and REPORT FULL is told. What is held is committed when the scope ends, and what was
+    // held before a refusal when the run is refused. A hold inside another belongs to it.
+    class HeldRun {
+    public:
+        explicit HeldRun(CalculatorWindow &window);
+        ~HeldRun();
+        HeldRun(const HeldRun &) = delete;
+        HeldRun &operator=(const HeldRun &) = delete;
+
+    private:
+        CalculatorWindow &window_;
+        bool outermost_;
+        int exceptionsAtStart_;
+    };
+    // The run holds from here to its end, as a HeldRun whose scope is the whole command would.
     void holdRun();
     // Commits what the run holds so far (REPORT FULL and nothing written when it does not fit);
     // the run goes on holding. A run commits before it changes anything it cannot take back.
@@ -140,12 +170,16 @@ protected:
     QString boxText(const QLineEdit *box) const;
     bool holdsNumber(const QLineEdit *box) const;   // the box's text passes the number test
     float valueOf(const QLineEdit *box) const;      // the box's number as a single
+    // A box that must hold a number: InvalidBoxInput naming `boxName` when it does not.
+    void requireNumber(QLineEdit *box, const std::string &boxName) const;
     // A dimension box: a packed feet-inches number through ParseFeetInches with its report label,
     // its feet-inch text then put back in the box. Empty when the box holds no number (nothing is
     // read or written then).
     std::optional<float> readDimensionBox(QLineEdit *box, const std::string &label);
     // The same without a report line of its own, where the run's own line reports the figure.
     std::optional<float> readDimensionBoxQuietly(QLineEdit *box);
+    // A dimension box that must hold a number: InvalidBoxInput naming `boxName` when it does not.
+    float readRequiredDimension(QLineEdit *box, const std::string &label, const std::string &boxName);
     // A length result: its report line (label + " =" + the dimension line), then its feet-inch
     // text into the box. Module1's texts and rounded feet stay for the caller to read.
     void showLength(QLineEdit *box, float feet, const std::string &label);

@@ -86,7 +86,7 @@ public:
                 if (boxText(rows[0].box) == QLatin1String("quiet")) throw CalcFault("", "");
                 m().AppendReportLine("HELD TOO");
             },
-            RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }, true});
+            RefusedRun{[this](const CalcFault &) { m().AppendBlankReportLines(2); }, RefusalMessage::Shown});
     }
     using CalculatorWindow::insertHelpItem;
     QVector<Row> rows;
