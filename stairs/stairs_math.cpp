@@ -133,7 +133,9 @@ StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInpu
         const float Q = Single((in.D - Divide(in.C, t)) * c);
         d4 = Single(Divide(in.C, s) + Q);
         d5 = Single(Divide(G, t) + Q);
-        d6 = Single(std::fabs(in.D - Divide(d5, c)));
+        // Signed: below 0 where the knuckle lies before the last nosing, as the dog-leg's 4 and 5
+        // are signed.
+        d6 = Single(in.D - Divide(d5, c));
         out.count = 6;
     } else {
         // Dog-leg at the top.

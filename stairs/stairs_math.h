@@ -54,7 +54,8 @@ struct StairEndInputs {
 };
 
 // Dimensions 1 to 6 of an end detail; `count` of them are shown (6 with a square cut at the top,
-// 5 with a dog-leg there).
+// 5 with a dog-leg there). 6 is the knuckle of a square-cut top measured from the last nosing:
+// below 0 where the knuckle lies before it.
 struct StairEndDimensions {
     std::array<float, 6> dimension{};
     int count = 0;

@@ -79,6 +79,8 @@ private slots:
     void layouts();
     void endDetails_data();
     void endDetails();
+    void knuckleBeforeTheLastNosing_data();
+    void knuckleBeforeTheLastNosing();
     void squareCutReport();
     void dogLegReport();
     void inputMessages_data();
@@ -174,6 +176,41 @@ void TestStairsDetails::endDetails()
     QCOMPARE(f.kept().DetailDimension1, detail <= 2 ? 0.984375f : 2.1875f);   // to the sixteenth
     // A run leaves the focus and the default button where they were.
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
+}
+
+// 6 measures the knuckle of a square-cut top from the last nosing: C cos θ below the gage puts
+// it before the nosing, and 6 is shown below 0 there, as detail 2 shows the same point as its 5.
+void TestStairsDetails::knuckleBeforeTheLastNosing_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QString>("C");
+    QTest::addColumn<QStringList>("boxes");   // txt1 to txt6
+    QTest::newRow("1: C 0, knuckle 4 5/16 before the nosing")
+        << 1 << "0" << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 4 7/8\"", " 8 7/16\"", "- 4 5/16\""};
+    QTest::newRow("3: C 0 over a dog-leg bottom")
+        << 3 << "0" << QStringList{" 2'- 2 1/4", " 1 7/8\"", " 1'- 9 5/16", " 4 7/8\"", " 8 7/16\"", "- 4 5/16\""};
+    QTest::newRow("2: C 0, the same point as 5")
+        << 2 << "0" << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", "- 3 9/16\"", "- 4 5/16\"", ""};
+    // G / cos θ is 3.06": C 3 leaves the knuckle just before the nosing, C 3 1/8 just after it.
+    QTest::newRow("1: C 3, just before") << 1 << "3" << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"",
+                                                                    " 6 5/8\"",    " 5\"",     "- 1/16\""};
+    QTest::newRow("1: C 3 1/8, just after")
+        << 1 << "3.02" << QStringList{" 11 13/16\"", " 6 1/4\"", " 10 13/16\"", " 6 11/16\"", " 4 13/16\"", " 1/16\""};
+}
+
+void TestStairsDetails::knuckleBeforeTheLastNosing()
+{
+    QFETCH(int, detail);
+    QFETCH(QString, C);
+    QFETCH(QStringList, boxes);
+    Fixture f;
+    f.runDetail(detail, {"2.08", "100", "6", C, "6"});
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts({"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"}), boxes);
+    // The report carries the sign the box shows.
+    const bool squareTop = detail % 2 == 1;
+    const QString last = f.detailLines().at(squareTop ? 14 : 12);
+    QVERIFY2(last.startsWith((squareTop ? "6 =" : "5 =") + boxes.at(squareTop ? 5 : 4)), qPrintable(last));
 }
 
 void TestStairsDetails::squareCutReport()
