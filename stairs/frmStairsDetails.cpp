@@ -296,12 +296,14 @@ void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
     for (int i = 0; i < 3; ++i) {
         showLength(boxes[i], dimensions[i], std::to_string(i + 1));
     }
-    // The first hole left of the nosing is dimension 4, right of it dimension 5; the other box
-    // keeps whatever it held.
+    // The first hole left of the nosing is dimension 4, right of it dimension 5. A grating has
+    // only one of them, so the other box is emptied rather than left with an earlier tread's.
     if (holes.offset >= 0) {
         showLength(txt4, holes.offset, "4");
+        setBox(txt5, QString());
     } else {
         showLength(txt5, Single(-static_cast<double>(holes.offset)), "5");
+        setBox(txt4, QString());
     }
 }
 

@@ -462,16 +462,22 @@ void TestStairsDetails::grating()
     QCOMPARE(f.kept().DetailDimension1, 0.0f);   // the grating sets no dimension 1
 }
 
+// Only one of 4 and 5 belongs to a grating: each run empties the one it does not write.
 void TestStairsDetails::gratingHoleRightOfNosing()
 {
     Fixture f;
-    f.runDetail(5, {"2.08", "3", "7", "1.12"});
+    f.runDetail(5, {"2.08", "1.02", "7", "1.12"});
+    QCOMPARE(f.boxTexts({"txt4", "txt5"}), (QStringList{" 1/16\"", ""}));
+    // A 3 without picking again: the first hole lies right of the nosing.
+    f.enter({"2.08", "3", "7", "1.12"});
+    click(f.w, "cmdEXECUTE1");
     QCOMPARE(f.boxTexts({"txt1", "txt4", "txt5"}), (QStringList{" 5 11/16\"", "", " 1 7/16\""}));
     QCOMPARE(f.detailLines().last(), dim("5", " 1 7/16\"", " .1201464"));
-    // The standard tread again, without picking: 4 is written, 5 keeps its text.
+    // And back to the standard tread.
     f.enter({"2.08", "1.02", "7", "1.12"});
     click(f.w, "cmdEXECUTE1");
-    QCOMPARE(f.boxTexts({"txt4", "txt5"}), (QStringList{" 1/16\"", " 1 7/16\""}));
+    QCOMPARE(f.boxTexts({"txt4", "txt5"}), (QStringList{" 1/16\"", ""}));
+    QVERIFY(f.shell.messages.shown.isEmpty());
 }
 
 void TestStairsDetails::handrail()
