@@ -219,6 +219,9 @@ void frmStairs::Execute()
 
     // Clearing the selection lays the detail frame out again for the detail still in force.
     List1->clearSelection();
+    // The end figures and the end the handrail stood on belong to the stair before; the detail's
+    // typed figures stay for this stair.
+    ForgetEndDetail();
 
     // Advice only, over the stair laid out with the count typed.
     if (mm.SpaceCount != recommended)

@@ -12,7 +12,8 @@
 
 // The stair laid out last and the last detail's gage and dimension 1, kept for the run of the
 // program: closing and reopening the window empties its boxes, but the details still work
-// against the stair laid out before. StringerAngle 0 means no stair has been laid out.
+// against the stair laid out before. StringerAngle 0 means no stair has been laid out. The gage
+// and dimension 1 belong to that stair: laying out the next one forgets them.
 struct StairsKept {
     float StringerAngle = 0;      // radians, slope of the nosing line
     float NosingLength = 0;       // decimal feet along the slope, first to last nosing
@@ -75,6 +76,8 @@ private:
     void LayOutHandrailDetail();
     void DetailExecute();
     void DetailRefused(const CalcFault &fault);
+    // Forgets the end detail the handrail would stand on, with the figures shown for it.
+    void ForgetEndDetail();
     void ComputeDetail(int detail);
     // Puts an end detail's dimensions in their boxes; returns dimension 1 to the sixteenth.
     float ShowEndDetail(int detail, const StairEndDimensions &end);

@@ -225,12 +225,19 @@ void frmStairs::DetailRefused(const CalcFault &fault)
         ClearDetail();
         return;
     }
+    ForgetEndDetail();
+    (impossible->atBottom() ? txtA : txtC)->setFocus();
+    setDefaultButton(cmdEXECUTE1);
+}
+
+void frmStairs::ForgetEndDetail()
+{
     StairsKept &k = kept();
     k.DetailGage = 0;
     k.DetailDimension1 = 0;
-    for (QLineEdit *box : {txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength}) box->clear();
-    (impossible->atBottom() ? txtA : txtC)->setFocus();
-    setDefaultButton(cmdEXECUTE1);
+    for (QLineEdit *box : {txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength}) setBox(box, QString());
+    // The handrail's GAGE box shows the kept gage, which is gone too.
+    if (m().CaseNumber == 6) setBox(txtGage, QString());
 }
 
 void frmStairs::ComputeDetail(int detail)

@@ -27,11 +27,15 @@ struct Fixture {
         registerStairsWindows(shell.windows());
         w = shell.openAs<frmStairs>("frmStairs");
         if (!layOutStair) return;
-        type(w, "txtHeight", "1000");
-        type(w, "txtTreads", "16");
-        type(w, "txtWidth", "10");
-        click(w, "cmdExecute");
+        layOut("1000", "16", "10");
         stairLines = shell.m.ReportLineCount;
+    }
+    void layOut(const QString &height, const QString &treads, const QString &width)
+    {
+        type(w, "txtHeight", height);
+        type(w, "txtTreads", treads);
+        type(w, "txtWidth", width);
+        click(w, "cmdExecute");
     }
     void pick(int detail) { w->List1->setCurrentRow(detail - 1); }
     void enter(const QStringList &texts)   // gage, A, B, C, D
@@ -68,6 +72,8 @@ struct Fixture {
 };
 
 const QStringList ExampleEnd = {"2.08", "100", "6", "6", "6"};
+const QStringList ResultBoxes = {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txtBevel2", "txtLength"};
+const QString NoEndDetail = "DO DETAIL # 1, 2, 3, or 4 FIRST !";
 
 }   // namespace
 
@@ -94,6 +100,9 @@ private slots:
     void afterClearDetailOne();
     void pickingKeepsInputs();
     void stairRunKeepsTheDetail();
+    void newStairForgetsTheEnd_data();
+    void newStairForgetsTheEnd();
+    void stairThatDoesNotFitKeepsTheEnd();
     void grating();
     void gratingHoleRightOfNosing();
     void handrail();
@@ -439,6 +448,75 @@ void TestStairsDetails::stairRunKeepsTheDetail()
     QCOMPARE(f.shell.m.CaseNumber, std::int16_t(4));
     QCOMPARE(f.w->lblText->text(), QString("DOG-LEG @ BOTTOM; DOG-LEG @ TOP"));
     QVERIFY(f.w->txtD->isHidden());
+}
+
+// A stair laid out anew has none of the old stair's ends: the end figures go, and the handrail
+// asks for an end detail of this stair before it gives a stub.
+void TestStairsDetails::newStairForgetsTheEnd_data()
+{
+    QTest::addColumn<int>("inForce");   // the detail picked when the new stair is laid out
+    QTest::newRow("detail 1 picked") << 1;
+    QTest::newRow("the handrail picked") << 6;
+}
+
+void TestStairsDetails::newStairForgetsTheEnd()
+{
+    QFETCH(int, inForce);
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    if (inForce == 6) f.pick(6);
+    f.layOut("1200", "15", "11");   // 12 ft, 15 treads of 11 in
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().title, QString(" RECOMMENDATION"));
+    f.shell.messages.shown.clear();
+
+    QCOMPARE(f.boxTexts(ResultBoxes), QStringList(ResultBoxes.size()));
+    QCOMPARE(f.kept().DetailGage, 0.0f);
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(inForce));
+    if (inForce == 1) {
+        // What was typed for the end stays; only the old stair's figures go.
+        QCOMPARE(f.boxTexts({"txtGage", "txtA", "txtB", "txtC", "txtD"}),
+                 (QStringList{" 2 1/2\"", " 1'- 0", " 6\"", " 6\"", " 6\""}));
+        f.pick(6);
+    } else {
+        // The handrail's GAGE box showed the kept gage, which is gone with the end.
+        QCOMPARE(text(f.w, "txtGage"), QString());
+        type(f.w, "txtBevel2", "100");
+        click(f.w, "cmdEXECUTE1");
+    }
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().prompt, NoEndDetail);
+    QCOMPARE(f.onlyMessage().title, QString(" INVALID ENTRY !"));
+    QCOMPARE(text(f.w, "txtLength"), QString());
+
+    // The new stair's own end, and the stub on it.
+    f.shell.messages.shown.clear();
+    f.runDetail(1, ExampleEnd);
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(f.boxTexts(ResultBoxes), (QStringList{" 1'- 0 1/4", " 6 9/16\"", " 10 5/16\"", " 8 7/16\"", " 2\"",
+                                                   " 3 3/8\"", "", " 19'- 5 7/8"}));
+    f.pick(6);
+    QCOMPARE(f.boxTexts({"txtGage", "txt1"}), (QStringList{" 2 1/2\"", " 1'- 0 1/4"}));
+    type(f.w, "txtBevel2", "100");
+    click(f.w, "cmdEXECUTE1");
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    QCOMPARE(text(f.w, "txtLength"), QString(" 2'- 3 5/8"));
+}
+
+// A new stair that finds no room in the report is not laid out, so the end stays with the stair
+// it was computed for.
+void TestStairsDetails::stairThatDoesNotFitKeepsTheEnd()
+{
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.shell.m.ReportLineCount = 92;   // a stair needs 9
+    f.layOut("1200", "15", "11");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().title, QString(" REPORT FULL"));
+    QCOMPARE(f.boxTexts({"txt1", "txt6", "txtLength"}), (QStringList{" 11 13/16\"", " 4 3/16\"", " 18'- 0 1/16"}));
+    QCOMPARE(f.kept().DetailDimension1, 0.984375f);
+    QCOMPARE(f.kept().DetailGage, 0.2083333f);
 }
 
 void TestStairsDetails::grating()
