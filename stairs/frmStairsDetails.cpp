@@ -323,6 +323,7 @@ void frmStairs::refuseNosing(const QString &prompt, const QString &title)
 
 void frmStairs::ComputeHandrailDetail()
 {
+    Module1 &mm = m();
     const StairsKept &k = kept();
     if (k.DetailDimension1 == 0 || k.DetailGage == 0) {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -335,13 +336,24 @@ void frmStairs::ComputeHandrailDetail()
         refuseNosing(QStringLiteral("Invalid Input for NOSING to C.L. !"), QStringLiteral(" INVALID INPUT"));
         return;
     }
-    if (*N >= k.TotalRun) {
+    // The distance and the run are judged as their boxes show them, to the sixteenth: a typed
+    // distance is a whole sixteenth already, and the run is taken as its text rounds it, so the
+    // run typed back is refused as the run.
+    mm.NoReportLine = 1;
+    mm.FormatFeetInches(k.TotalRun, std::string());
+    if (*N >= mm.RoundedFeet) {
         refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText),
                      QStringLiteral(" INVALID ENTRY !"));
         return;
     }
-    showLength(txtLength, HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage),
-               "STUB DIMENSION");
+    const float stub = HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage);
+    if (!StubOnStringer(stub)) {
+        refuseNosing(QStringLiteral("TOO LITTLE ! THE POST STANDS BEYOND THE END OF THE STRINGER.\r\n"
+                                    "STUB DIMEN. must be more than 0."),
+                     QStringLiteral(" POST BEYOND END OF STRINGER"));
+        return;
+    }
+    showLength(txtLength, stub, "STUB DIMENSION");
 }
 
 void frmStairs::ClearDetail()

@@ -175,3 +175,5 @@ float HandrailStubDimension(float theta, float nosingToPost, float dimension1, f
     const float K = HandrailStubCorrection(theta, gage);
     return Single(Divide(nosingToPost, cosOf(theta)) + dimension1 - K);
 }
+
+bool StubOnStringer(float stubDimension) { return ShowsAboveZero(stubDimension); }

@@ -96,5 +96,8 @@ GratingHoles GratingTreadHoles(float stringerAngle, float gage, float A, float B
 // post's centre line, less what the 3/8" plate under the post and the gage take off there.
 float HandrailStubCorrection(float stringerAngle, float gage);
 float HandrailStubDimension(float stringerAngle, float nosingToPost, float dimension1, float gage);
+// Whether a stub dimension lies on the stringer: above 0 as its box shows it, to the sixteenth.
+// At 0 or below the post stands beyond the stringer's end.
+bool StubOnStringer(float stubDimension);
 
 #endif

@@ -107,6 +107,10 @@ private slots:
     void gratingHoleRightOfNosing();
     void handrail();
     void handrailRefusals();
+    void handrailAtTheEndOfTheRun_data();
+    void handrailAtTheEndOfTheRun();
+    void handrailOffTheStringer_data();
+    void handrailOffTheStringer();
     void handrailWithoutEndDetail();
     void handrailOnGratingGage();
     void fullReport();
@@ -620,6 +624,98 @@ void TestStairsDetails::handrailRefusals()
     type(f.w, "txtBevel2", "100");
     click(f.w, "cmdEXECUTE1");
     QCOMPARE(text(f.w, "txtLength"), QString(" 2'- 2"));
+}
+
+// The post's distance and the total run are judged as their boxes show them: the run typed back
+// to the sixteenth is the run, though its single differs from the run's in the last bit.
+void TestStairsDetails::handrailAtTheEndOfTheRun_data()
+{
+    QTest::addColumn<QStringList>("stair");   // height, treads, tread width
+    QTest::addColumn<QString>("nosing");
+    QTest::addColumn<QString>("stub");   // empty: refused as too much
+    QTest::addColumn<QString>("run");
+    const QStringList shortRun = {"602.15", "11", "11.09"}, example = {"1000", "16", "10"};
+    QTest::newRow("10'- 7 3/16, the run typed back") << shortRun << "1007.03" << QString() << " 10'- 7 3/16";
+    QTest::newRow("a sixteenth short of 10'- 7 3/16") << shortRun << "1007.02"
+                                                      << " 12'- 10 9/16"
+                                                      << " 10'- 7 3/16";
+    QTest::newRow("past the run") << shortRun << "1008" << QString() << " 10'- 7 3/16";
+    QTest::newRow("13'- 4, the example's run") << example << "1304" << QString() << " 13'- 4";
+    QTest::newRow("a sixteenth short of 13'- 4") << example << "1303.15"
+                                                 << " 17'- 3 1/8"
+                                                 << " 13'- 4";
+}
+
+void TestStairsDetails::handrailAtTheEndOfTheRun()
+{
+    QFETCH(QStringList, stair);
+    QFETCH(QString, nosing);
+    QFETCH(QString, stub);
+    QFETCH(QString, run);
+    Fixture f(false);
+    f.layOut(stair.at(0), stair.at(1), stair.at(2));
+    QTEST(QString::fromStdString(f.kept().TotalRunText), "run");
+    f.shell.messages.shown.clear();   // the advice on the tread count
+    f.runDetail(1, ExampleEnd);
+    f.pick(6);
+    type(f.w, "txtBevel2", nosing);
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(text(f.w, "txtLength"), stub);
+    if (stub.isEmpty()) {
+        QCOMPARE(f.shell.messages.shown.size(), 1);
+        QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+        QCOMPARE(f.onlyMessage().prompt, "TOO MUCH ! MUST BE LESS THAN " + run);
+        QCOMPARE(f.onlyMessage().title, QString(" INVALID ENTRY !"));
+        QCOMPARE(text(f.w, "txtBevel2"), QString());
+        QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+    } else {
+        QVERIFY(f.shell.messages.shown.isEmpty());
+    }
+}
+
+// A stub of 0 or less, as its box would show it, lies off the stringer: the post stands beyond
+// its end. A post before the first nosing whose stub is still on the stringer keeps its stub.
+void TestStairsDetails::handrailOffTheStringer_data()
+{
+    QTest::addColumn<QString>("nosing");
+    QTest::addColumn<QString>("shown");   // the nosing distance as reported
+    QTest::addColumn<QString>("stub");    // empty: refused
+    // On the example with detail 1, the stub reaches the end at a nosing distance of about - 9 1/4.
+    QTest::newRow("- 2'- 0, a stub of - 1'- 6 1/16") << "-200" << dim("NOSE TO C.L.POST", "- 2'- 0", "-2") << "";
+    QTest::newRow("- 9 1/4, a stub under 1/32\"") << "-9.04" << dim("NOSE TO C.L.POST", "- 9 1/4\"", "-.7708333") << "";
+    QTest::newRow("- 9, a stub of 5/16\"") << "-9" << dim("NOSE TO C.L.POST", "- 9\"", "-.75") << " 5/16\"";
+}
+
+void TestStairsDetails::handrailOffTheStringer()
+{
+    QFETCH(QString, nosing);
+    QFETCH(QString, shown);
+    QFETCH(QString, stub);
+    Fixture f;
+    f.runDetail(1, ExampleEnd);
+    f.pick(6);
+    const int before = f.shell.m.ReportLineCount;
+    type(f.w, "txtBevel2", nosing);
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(text(f.w, "txtLength"), stub);
+    QCOMPARE(f.shell.report().mid(before, 5), (heading(6) + QStringList{QString(), shown}));
+    if (stub.isEmpty()) {
+        QCOMPARE(f.shell.messages.shown.size(), 1);
+        QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+        QCOMPARE(f.onlyMessage().prompt, QString("TOO LITTLE ! THE POST STANDS BEYOND THE END OF THE STRINGER.\r\n"
+                                                 "STUB DIMEN. must be more than 0."));
+        QCOMPARE(f.onlyMessage().title, QString(" POST BEYOND END OF STRINGER"));
+        QCOMPARE(text(f.w, "txtBevel2"), QString());
+        QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+        QCOMPARE(f.shell.report().size(), before + 5);   // no stub line
+    } else {
+        QVERIFY(f.shell.messages.shown.isEmpty());
+        QVERIFY(f.shell.report().last().startsWith(dim("STUB DIMENSION", stub, "")));
+    }
+    // The handrail keeps the end it stands on; only the nosing distance is typed again.
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(6));
+    QCOMPARE(f.kept().DetailDimension1, 0.984375f);
+    QCOMPARE(f.boxTexts({"txtGage", "txt1"}), (QStringList{" 2 1/2\"", " 11 13/16\""}));
 }
 
 void TestStairsDetails::handrailWithoutEndDetail()
