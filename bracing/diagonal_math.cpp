@@ -32,13 +32,27 @@ void requireCrossing(double q, double towardsP3, double fromP2)
     if (!(share1 >= 0 && share1 <= 1 && share2 >= 0 && share2 <= 1)) throw NoDiagonalBracing(prompt, title);
 }
 
+// A brace's angle to the top line at its top work point: the arctangent of its rise over its
+// run. Runs are counted the way the top line runs from P2 to P3, so a run against that way is a
+// brace leaning back past the vertical. Its angle to the top line is then obtuse, the arctangent
+// as held turned by half a turn, and goes on smoothly through the upright brace instead of
+// jumping to the far side of 0. A bay laid out the other way round (B below 0) is the mirror
+// image and keeps its mirrored signs.
+float topLineAngle(double rise, double run, double B)
+{
+    const double way = B < 0 ? -1 : 1;
+    if (run == 0) return Single(std::copysign(Pi / 2, rise) * way);
+    const float angle = Single(std::atan(rise / run));
+    if (run * way < 0 && rise != 0) return Single(static_cast<double>(angle) + std::copysign(Pi, rise) * way);
+    return angle;
+}
+
 // Brace 1 rises A over the run P1 to P3. With D equal to C that run is 0 and the brace stands
 // upright, at 90 degrees to the top line; with A of 0 as well it has no length at all.
-float braceOneAngle(double A, double run)
+float braceOneAngle(double A, double run, double B)
 {
-    if (run != 0) return Single(std::atan(A / run));
-    require(A, "A cannot be 0 !", " INVALID INPUT FOR A");
-    return Single(std::copysign(Pi / 2, A));
+    if (run == 0) require(A, "A cannot be 0 !", " INVALID INPUT FOR A");
+    return topLineAngle(A, run, B);
 }
 
 DiagonalBracing detail1(const DiagonalInput &in)
@@ -50,6 +64,8 @@ DiagonalBracing detail1(const DiagonalInput &in)
     r.D = Single(C + B);
     const double D = r.D;
     require(D, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
+    // With P2 straight above P1 neither brace can lean back past the vertical and still cross the
+    // other one.
     r.R1 = Single(std::atan(A / B));
     r.R2 = Single(std::atan(A / D));
     r.R3 = Single(static_cast<double>(r.R2) + r.R1);
@@ -78,9 +94,9 @@ DiagonalBracing detail2(const DiagonalInput &in)
     auto &L = r.Length;
     // M: how far P2 stands right of P1.
     const double M = Single((C + B) - D);
-    r.R1 = braceOneAngle(A, D - C);
+    r.R1 = braceOneAngle(A, D - C, B);
     require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
-    r.R2 = Single(std::atan(A / (C + B)));
+    r.R2 = topLineAngle(A, C + B, B);
     r.R3 = Single(static_cast<double>(r.R2) + r.R1);
     const auto Q = [&] { return B + B + C - M; };
     requireCrossing(Q(), B, B);
@@ -105,9 +121,9 @@ DiagonalBracing detail3(const DiagonalInput &in)
     auto &L = r.Length;
     // N: how far P2 stands right of P1.
     const double N = Single(D - (C + B));
-    r.R1 = braceOneAngle(A, D - C);
+    r.R1 = braceOneAngle(A, D - C, B);
     require(C + B, "B + C cannot be 0 !", " INVALID INPUT FOR B + C");
-    r.R2 = Single(std::atan(E / (C + B)));
+    r.R2 = topLineAngle(E, C + B, B);
     r.R3 = Single(static_cast<double>(r.R2) + r.R1);
     const auto Q = [&] { return (N + B) * E + (C + B) * A; };
     requireCrossing(Q(), B * E, B * A);

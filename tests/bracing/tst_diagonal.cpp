@@ -58,6 +58,8 @@ private slots:
     void executeAgainWithoutRetyping();
     void clearAll();
     void refused();
+    void anglesInTheirQuadrant_data();
+    void anglesInTheirQuadrant();
     void bracesCrossOutside_data();
     void bracesCrossOutside();
     void reportFull();
@@ -451,6 +453,129 @@ void TestDiagonal::refused()
     t.run({"1000", "1200", "300", "-1200"});
     QCOMPARE(shown(t.shell.messages), (QStringList{critical("B cannot be 0 !", " INVALID INPUT FOR B"),
                                                    critical("The braces do not cross !", " BRACES DO NOT CROSS")}));
+}
+
+void TestDiagonal::anglesInTheirQuadrant_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("results");   // 1 to 9, R1 to R3
+    // Brace 1 from P1 (0, 0) to P3 (D - C, 10'): with D below C its foot lies right of P3 and the
+    // brace leans back, its angle to the top line towards P2 past 90 degrees.
+    QTest::newRow("detail 2, D 1/16 short of C: R1 90 + atan(1/16\" over 10')")
+        << 2 << QStringList{"1000", "1200", "300", "211.15"}
+        << QStringList{" 10'- 0",
+                       " 1'- 11 15/16",
+                       " 8'- 0 1/16",
+                       " 18'- 0 5/16",
+                       " 14'- 5 1/8",
+                       " 3'- 7 3/16",
+                       " 8'- 0 1/16",
+                       " 12'- 0 1/16",
+                       "- 1/16\"",
+                       " *\" to 12\"          90.02984",
+                       " 8\" to 12\"          33.69007",
+                       " * 8\" to 12\"        123.7199"};
+    QTest::newRow("detail 2, D 1'- 0 short of C: R1 180 - atan(10)") << 2 << QStringList{"1000", "1200", "300", "200"}
+                                                                     << QStringList{" 10'- 0 5/8",
+                                                                                    " 1'- 5 1/4",
+                                                                                    " 8'- 7 3/8",
+                                                                                    " 18'- 0 5/16",
+                                                                                    " 15'- 5 7/16",
+                                                                                    " 2'- 6 7/8",
+                                                                                    " 8'- 6 7/8",
+                                                                                    " 12'- 10 5/16",
+                                                                                    "- 10 5/16\"",
+                                                                                    " * 1 3/16\" to 12\"   95.71059",
+                                                                                    " 8\" to 12\"          33.69007",
+                                                                                    " * 9 7/8\" to 12\"    129.4007"};
+    // P4 lies 1'- 6 13/16 left of P2: brace 2 leans back, R2 180 - atan(A / 1'- 6 13/16).
+    QTest::newRow("detail 2, B + C below 0: brace 2 leans back")
+        << 2 << QStringList{"802.07", "205.14", "-400.11", "3810.06"}
+        << QStringList{" 43'- 8 3/8",
+                       " 41'- 0 13/16",
+                       " 2'- 7 9/16",
+                       " 8'- 4 1/4",
+                       " 6 1/16\"",
+                       " 7'- 10 3/16",
+                       " 5 15/16\"",
+                       "- 1 1/8\"",
+                       " 2'- 7",
+                       " 2 5/16\" to 12\"     10.81976",
+                       " * 2 5/16\" to 12\"   100.8194",
+                       " * 4 3/4\" to 12\"    111.6392"};
+    // X lies 0.32 of brace 1 up from P1 and 0.85 of brace 2 down from P2.
+    QTest::newRow("detail 3, D 1'- 0 short of C") << 3 << QStringList{"1000", "1200", "300", "200", "800"}
+                                                  << QStringList{" 10'- 0 5/8",
+                                                                 " 3'- 3 1/16",
+                                                                 " 6'- 9 9/16",
+                                                                 " 17'- 0",
+                                                                 " 14'- 4 3/8",
+                                                                 " 2'- 7 5/8",
+                                                                 " 6'- 9 1/8",
+                                                                 " 12'- 8 1/8",
+                                                                 "- 8 1/8\"",
+                                                                 " * 1 3/16\" to 12\"   95.71059",
+                                                                 " 6 3/8\" to 12\"      28.07249",
+                                                                 " * 8\" to 12\"        123.7831"};
+    // Mirror images of detail 2's bays, laid out leftwards from P1: the same pieces, 8 and 9 to
+    // the left, and every angle with the mirror's sign, through the upright brace as well.
+    QTest::newRow("detail 2 mirrored") << 2 << QStringList{"1000", "-1200", "-300", "-1600"}
+                                       << QStringList{" 16'- 4 13/16",
+                                                      " 9'- 4 7/16",
+                                                      " 7'- 0 3/8",
+                                                      " 18'- 0 5/16",
+                                                      " 7'- 8 11/16",
+                                                      " 10'- 3 5/8",
+                                                      " 4'- 3 7/16",
+                                                      "- 6'- 5 1/8",
+                                                      "- 5'- 6 7/8",
+                                                      " 9 1/4\" to 12\"     -37.56859",
+                                                      " 8\" to 12\"         -33.69007",
+                                                      " * 4 1/16\" to 12\"  -71.25866"};
+    QTest::newRow("detail 2 mirrored, D equal to C: brace 1 upright")
+        << 2 << QStringList{"1000", "-1200", "-300", "-300"}
+        << QStringList{" 10'- 0",
+                       " 2'- 0",
+                       " 8'- 0",
+                       " 18'- 0 5/16",
+                       " 14'- 5 1/16",
+                       " 3'- 7 1/4",
+                       " 8'- 0",
+                       "- 12'- 0",
+                       "\"",
+                       " *\" to 12\"         -90",
+                       " 8\" to 12\"         -33.69007",
+                       " * 8\" to 12\"       -123.6901"};
+    QTest::newRow("detail 2 mirrored, D 1/16 short of C") << 2 << QStringList{"1000", "-1200", "-300", "-211.15"}
+                                                          << QStringList{" 10'- 0",
+                                                                         " 1'- 11 15/16",
+                                                                         " 8'- 0 1/16",
+                                                                         " 18'- 0 5/16",
+                                                                         " 14'- 5 1/8",
+                                                                         " 3'- 7 3/16",
+                                                                         " 8'- 0 1/16",
+                                                                         "- 12'- 0 1/16",
+                                                                         " 1/16\"",
+                                                                         " *\" to 12\"         -90.02984",
+                                                                         " 8\" to 12\"         -33.69007",
+                                                                         " * 8\" to 12\"       -123.7199"};
+}
+
+void TestDiagonal::anglesInTheirQuadrant()
+{
+    // Each angle is the one between the top line and the brace, obtuse where the brace leans
+    // back, never its supplement with the sign turned; the lengths are the bay's own.
+    QFETCH(int, detail);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, results);
+    Window t;
+    t.pick(detail);
+    t.run(typed);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.texts(Results), results);
+    QCOMPARE(t.shell.report().mid(3 + typed.size(), 3),
+             (QStringList{"R1 =" + results.at(9), "R2 =" + results.at(10), "R3 =" + results.at(11)}));
 }
 
 void TestDiagonal::bracesCrossOutside_data()
