@@ -20,16 +20,29 @@ void require(double divisor, const char *prompt, const char *title)
 
 double squared(double x) { return std::pow(x, 2); }
 
+const char *const NoCrossingPrompt = "The braces do not cross !";
+const char *const NoCrossingTitle = " BRACES DO NOT CROSS";
+
 // The braces cross at X, the share `towardsP3` of brace 1 short of P3 and the share `fromP2` of
 // brace 2 past P2, each over Q. Parallel braces (a Q of 0) never cross, and braces whose lines
 // meet beyond an end of either brace are no X: every length would come out negative or past the
 // brace's own length.
 void requireCrossing(double q, double towardsP3, double fromP2)
 {
-    const char *prompt = "The braces do not cross !", *title = " BRACES DO NOT CROSS";
-    require(q, prompt, title);
+    require(q, NoCrossingPrompt, NoCrossingTitle);
     const double share1 = towardsP3 / q, share2 = fromP2 / q;
-    if (!(share1 >= 0 && share1 <= 1 && share2 >= 0 && share2 <= 1)) throw NoDiagonalBracing(prompt, title);
+    if (!(share1 >= 0 && share1 <= 1 && share2 >= 0 && share2 <= 1))
+        throw NoDiagonalBracing(NoCrossingPrompt, NoCrossingTitle);
+}
+
+// Braces that meet at an end of one of them (the foot of brace 1 on P4, brace 2 running through
+// P3) touch but do not cross: one piece of a brace would be dimensioned as nothing. Judged on the
+// pieces as they are dimensioned, to the sixteenth, since the shares of a bay typed to meet at an
+// end seldom come out exactly 0 or 1 in binary.
+void requireCrossingWithinBoth(const std::array<float, 10> &length)
+{
+    for (std::size_t piece : {2, 3, 5, 6})
+        if (!(RoundedToSixteenth(length[piece]) > 0)) throw NoDiagonalBracing(NoCrossingPrompt, NoCrossingTitle);
 }
 
 // A brace's angle to the top line at its top work point: the arctangent of its rise over its
@@ -156,5 +169,6 @@ DiagonalBracing SolveDiagonalBracing(int detail, const DiagonalInput &in)
     }
     CheckShowable(r.D);
     for (int i = 1; i <= 9; ++i) CheckShowable(r.Length[static_cast<std::size_t>(i)]);
+    requireCrossingWithinBoth(r.Length);
     return r;
 }

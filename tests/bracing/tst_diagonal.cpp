@@ -60,8 +60,8 @@ private slots:
     void refused();
     void anglesInTheirQuadrant_data();
     void anglesInTheirQuadrant();
-    void bracesCrossOutside_data();
-    void bracesCrossOutside();
+    void bracesDoNotCross_data();
+    void bracesDoNotCross();
     void reportFull();
     void reportFullAmidResults();
     void drawings();
@@ -578,7 +578,7 @@ void TestDiagonal::anglesInTheirQuadrant()
              (QStringList{"R1 =" + results.at(9), "R2 =" + results.at(10), "R3 =" + results.at(11)}));
 }
 
-void TestDiagonal::bracesCrossOutside_data()
+void TestDiagonal::bracesDoNotCross_data()
 {
     QTest::addColumn<int>("detail");
     QTest::addColumn<QStringList>("typed");
@@ -593,12 +593,33 @@ void TestDiagonal::bracesCrossOutside_data()
     // B + D of 6 feet against a B of 12.
     QTest::newRow("detail 2, D of -6 feet")
         << 2 << QStringList{"1000", "1200", "300", "-600"} << ReadABC + QStringList{dim(" D", "- 6'- 0", "-6")};
+
+    // Braces that meet only at an end of one of them touch, but do not cross.
+    QTest::newRow("detail 2, D of 0: brace 2 ends on the foot of brace 1")
+        << 2 << QStringList{"1000", "1200", "300", "0"} << ReadABC + QStringList{dim(" D", "\"", " 0")};
+    // In binary the crossing comes out a hair inside the foot of brace 1, not on it.
+    QTest::newRow("detail 2, D of 0 in a bay of odd inches")
+        << 2 << QStringList{"1000", "1201", "301", "0"}
+        << QStringList{dim(" A", " 10'- 0", " 10"), dim(" B", " 12'- 1", " 12.08333"), dim(" C", " 3'- 1", " 3.083333"),
+                       dim(" D", "\"", " 0")};
+    QTest::newRow("detail 2, B of 0: the braces meet at their top ends")
+        << 2 << QStringList{"1000", "0", "300", "1600"}
+        << QStringList{dim(" A", " 10'- 0", " 10"), dim(" B", "\"", " 0"), dim(" C", " 3'- 0", " 3"),
+                       dim(" D", " 16'- 0", " 16")};
+    QTest::newRow("detail 3, E of 0: brace 2 runs along the top line through P3")
+        << 3 << QStringList{"1000", "1200", "300", "1600", "0"}
+        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"), dim(" E", "\"", " 0")};
+    // P1 (0, 0), P3 (15', 10'), P4 (12', 8'): brace 2 ends on brace 1.
+    QTest::newRow("detail 3, P4 on brace 1")
+        << 3 << QStringList{"1000", "1200", "-300", "1200", "200"}
+        << QStringList{dim(" A", " 10'- 0", " 10"), dim(" B", " 12'- 0", " 12"), dim(" C", "- 3'- 0", "-3"),
+                       dim(" D", " 12'- 0", " 12"), dim(" E", " 2'- 0", " 2")};
 }
 
-void TestDiagonal::bracesCrossOutside()
+void TestDiagonal::bracesDoNotCross()
 {
-    // Braces whose lines meet beyond an end of either brace: refused before any result, never
-    // shown as negative lengths, and the last bay's results are emptied.
+    // Braces whose lines meet beyond an end of either brace, or just at one: refused before any
+    // result, never shown as negative or empty pieces, and the last bay's results are emptied.
     QFETCH(int, detail);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, read);
