@@ -67,7 +67,7 @@ void frmVertical::Execute()
         ClearVerticalForm();
         return;
     }
-    const QString negative = QLatin1String(NegativeWorkLineBox(in));
+    const QString negative = QLatin1String(NegativeEntryBox(in));
     if (!negative.isEmpty()) {
         showMessage(MessageIcon::Critical, negative + QStringLiteral(" CANNOT BE NEGATIVE !"),
                     QStringLiteral(" INVALID INPUT FOR ") + negative);

@@ -31,10 +31,12 @@ BoltGroupsOverlap::BoltGroupsOverlap()
 {
 }
 
-const char *NegativeWorkLineBox(const VerticalBraceInput &in)
+const char *NegativeEntryBox(const VerticalBraceInput &in)
 {
     if (in.Rise < 0) return "RISE";
     if (in.Base < 0) return "BASE";
+    if (in.C < 0) return "C";
+    if (in.E < 0) return "E";
     return "";
 }
 

@@ -75,7 +75,7 @@ private slots:
     void verticalIncomplete();
     void verticalBoltGroups_data();
     void verticalBoltGroups();
-    void verticalNegativeWorkLine();
+    void verticalNegativeEntry();
     void verticalTooLarge();
 
     void diagonal_data();
@@ -187,18 +187,24 @@ void TestBracingMath::verticalBoltGroups()
     }
 }
 
-void TestBracingMath::verticalNegativeWorkLine()
+void TestBracingMath::verticalNegativeEntry()
 {
     VerticalBraceInput in = workedBrace();
-    QCOMPARE(QString(NegativeWorkLineBox(in)), QString());
+    QCOMPARE(QString(NegativeEntryBox(in)), QString());
+    // The member faces and the lower edge keep their signs.
+    for (auto field : {&VerticalBraceInput::A, &VerticalBraceInput::B, &VerticalBraceInput::D, &VerticalBraceInput::F,
+                       &VerticalBraceInput::G})
+        in.*field = -(in.*field);
+    QCOMPARE(QString(NegativeEntryBox(in)), QString());
+    // The first in box order is named.
+    in.E = -in.E;
+    QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("E"));
+    in.C = -in.C;
+    QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("C"));
     in.Base = -in.Base;
-    QCOMPARE(QString(NegativeWorkLineBox(in)), QStringLiteral("BASE"));
+    QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("BASE"));
     in.Rise = -in.Rise;
-    QCOMPARE(QString(NegativeWorkLineBox(in)), QStringLiteral("RISE"));
-    // The member faces and edges are not work-line values.
-    VerticalBraceInput faces = workedBrace();
-    faces.A = -faces.A;
-    QCOMPARE(QString(NegativeWorkLineBox(faces)), QString());
+    QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("RISE"));
 }
 
 void TestBracingMath::verticalTooLarge()

@@ -77,8 +77,8 @@ private slots:
     void twoRuns();
     void invalidInput_data();
     void invalidInput();
-    void negativeWorkLine_data();
-    void negativeWorkLine();
+    void negativeEntry_data();
+    void negativeEntry();
     void boltGroupsOverlap_data();
     void boltGroupsOverlap();
     void executeAgainWithoutRetyping();
@@ -202,46 +202,55 @@ void TestVertical::invalidInput()
     QCOMPARE(report.mid(30), read);
 }
 
-void TestVertical::negativeWorkLine_data()
+void TestVertical::negativeEntry_data()
 {
-    QTest::addColumn<QString>("rise");
-    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("read");   // the nine input lines of the report
     QTest::addColumn<QString>("named");
-    QTest::addColumn<QStringList>("read");   // the RISE and BASE lines of the report
-    QTest::newRow("BASE -1600") << "1200"
-                                << "-1600"
-                                << "BASE"
-                                << QStringList{dim(" RISE", " 12'- 0", " 12"), dim(" BASE", "- 16'- 0", "-16")};
-    QTest::newRow("RISE -1200") << "-1200"
-                                << "1600"
-                                << "RISE"
-                                << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", " 16'- 0", " 16")};
-    QTest::newRow("both: RISE named first")
-        << "-1200"
-        << "-1600"
-        << "RISE" << QStringList{dim(" RISE", "- 12'- 0", "-12"), dim(" BASE", "- 16'- 0", "-16")};
+    // The worked example with some boxes typed negative: box, typed, its report line.
+    struct Typed {
+        int box;
+        const char *text;
+        QString line;
+    };
+    const Typed rise{0, "-1200", dim(" RISE", "- 12'- 0", "-12")}, base{1, "-1600", dim(" BASE", "- 16'- 0", "-16")};
+    const Typed c{4, "-3", dim("    C", "- 3\"", "-.25")}, e{6, "-9", dim("    E", "- 9\"", "-.75")};
+    const auto row = [](const char *name, std::initializer_list<Typed> negatives, const char *named) {
+        QStringList values = Worked, read = WorkedInputs;
+        for (const Typed &t : negatives) {
+            values[t.box] = QLatin1String(t.text);
+            read[t.box] = t.line;
+        }
+        QTest::newRow(name) << values << read << QString::fromLatin1(named);
+    };
+    row("BASE -1600", {base}, "BASE");
+    row("RISE -1200", {rise}, "RISE");
+    row("both: RISE named first", {rise, base}, "RISE");
+    // The bolt line 3 inches above the brace's upper edge: outside the brace.
+    row("C -3", {c}, "C");
+    // 5 and 10 would be - 2 9/16 and - 1 3/8: the last holes inside the members.
+    row("E -9", {e}, "E");
+    row("C and E: C named first", {c, e}, "C");
+    row("BASE and E: BASE named first", {base, e}, "BASE");
 }
 
-void TestVertical::negativeWorkLine()
+void TestVertical::negativeEntry()
 {
-    // A negative RISE or BASE would lay the brace out in the wrong quadrant: refused, naming the
-    // box, and the window cleared as for INVALID INPUT, the earlier run included.
-    QFETCH(QString, rise);
-    QFETCH(QString, base);
-    QFETCH(QString, named);
+    // A negative RISE or BASE would lay the brace out in the wrong quadrant, a negative C or E
+    // put its holes outside the brace or inside the members: refused, naming the box, and the
+    // window cleared as for INVALID INPUT, the earlier run included.
+    QFETCH(QStringList, values);
     QFETCH(QStringList, read);
+    QFETCH(QString, named);
     Window t;
     t.run();
-    QStringList values = Worked;
-    values[0] = rise;
-    values[1] = base;
     t.run(values);
     QCOMPARE(shown(t.shell.messages),
              QStringList{critical(named + " CANNOT BE NEGATIVE !", " INVALID INPUT FOR " + named)});
     QCOMPARE(t.boxes(), QStringList(9, QString()));
     QCOMPARE(t.w->surface->lineCount(), 0);
     QCOMPARE(QApplication::focusWidget(), ::box(t.w, "txtRise"));
-    QCOMPARE(t.shell.report().mid(27), Heading + read + WorkedInputs.mid(2));
+    QCOMPARE(t.shell.report().mid(27), Heading + read);
 }
 
 void TestVertical::boltGroupsOverlap_data()
