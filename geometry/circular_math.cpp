@@ -1,6 +1,7 @@
 #include "geometry/circular_math.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/faults.h"
 #include "core/module1.h"
@@ -17,19 +18,34 @@ float Length(double feet)
     return Single(feet);
 }
 
+// A segment's angle is part of one turn: past a whole turn the formulas go round the circle
+// again and give chords of either sign, and below 0 they give negative chords and arcs. Judged
+// on the degrees the angle box shows.
+void RefuseAngleOutsideTurn(float angle)
+{
+    const float degrees = RadiansToDegrees(angle);
+    if (degrees < 0) throw CalcFault("Angle cannot be < 0.", " ANGLE < 0 !");
+    if (degrees > 360) throw CalcFault("Angle cannot be > 360.", " ANGLE > 360 !");
+}
+
 void RefuseZeroAngle(float angle)
 {
     if (angle == 0) throw CalcFault("Angle cannot be 0.", " ANGLE = 0 !");
 }
 
-// A whole number of turns closes the circle on itself: no chord spans it. The half angle's sine
-// is 0 there, as at 0 degrees; only the rounding of the program's pi would leave a radius of
-// tens of millions of feet, of either sign. Judged on the degrees the angle box shows.
-void RefuseWholeTurn(float angle)
+// A whole turn closes the circle on itself: no chord spans it, and the arc is the circumference.
+// The half angle's sine is 0 there, as at 0 degrees; only the rounding of the program's pi would
+// leave a radius of tens of millions of feet, of either sign.
+void RefuseWholeTurn(float angle, const char *given)
 {
-    const float degrees = RadiansToDegrees(angle);
-    if (degrees != 0 && std::fmod(degrees, 360.0f) == 0)
-        throw CalcFault("Angle cannot be 360 with a Chord.", " ANGLE = 360 !");
+    if (RadiansToDegrees(angle) == 360)
+        throw CalcFault(std::string("Angle cannot be 360 with ") + given + ".", " ANGLE = 360 !");
+}
+
+// Radius, chord, arc and rise are lengths of the figure, never directions: none is below 0.
+void RefuseNegative(float length, const char *name, const char *title)
+{
+    if (length < 0) throw CalcFault(std::string(name) + " cannot be < 0.", std::string(" ") + title + " < 0 !");
 }
 
 // Half the central angle from the radius and the chord, for the smaller segment on that chord.
@@ -49,6 +65,8 @@ float RiseOf(float chord, float angle) { return Length(chord / 2.0 * std::tan(an
 
 Segment SegmentFromAngleRadius(float angle, float radius)
 {
+    RefuseAngleOutsideTurn(angle);
+    RefuseNegative(radius, "Radius", "RADIUS");
     Segment s;
     s.angle = angle;
     s.radius = radius;
@@ -60,8 +78,10 @@ Segment SegmentFromAngleRadius(float angle, float radius)
 
 Segment SegmentFromAngleChord(float angle, float chord)
 {
+    RefuseAngleOutsideTurn(angle);
     RefuseZeroAngle(angle);
-    RefuseWholeTurn(angle);
+    RefuseWholeTurn(angle, "a Chord");
+    RefuseNegative(chord, "Chord", "CHORD");
     Segment s;
     s.angle = angle;
     s.chord = chord;
@@ -73,11 +93,14 @@ Segment SegmentFromAngleChord(float angle, float chord)
 
 Segment SegmentFromRadiusChord(float radius, float chord)
 {
-    // No circle of that radius reaches across the chord (or only as a diameter, where the
-    // formula has no answer).
+    RefuseNegative(radius, "Radius", "RADIUS");
+    RefuseNegative(chord, "Chord", "CHORD");
+    // No circle of that radius reaches across the chord. One that just reaches spans it with a
+    // diameter: the half circle.
     const double halfChord = chord / 2.0;
-    if (static_cast<double>(radius) * radius - halfChord * halfChord <= 0)
-        throw CalcFault("Radius must be > Chord/2.", " RADIUS <= CHORD/2 !");
+    if (static_cast<double>(radius) * radius - halfChord * halfChord < 0)
+        throw CalcFault("Radius cannot be < Chord/2.", " RADIUS < CHORD/2 !");
+    if (radius == 0) throw CalcFault("Radius cannot be 0.", " RADIUS = 0 !");
     Segment s;
     s.radius = radius;
     s.chord = chord;
@@ -89,7 +112,10 @@ Segment SegmentFromRadiusChord(float radius, float chord)
 
 Segment SegmentFromAngleArc(float angle, float arc)
 {
+    RefuseAngleOutsideTurn(angle);
     RefuseZeroAngle(angle);
+    RefuseWholeTurn(angle, "an Arc");
+    RefuseNegative(arc, "Arc", "ARC");
     Segment s;
     s.angle = angle;
     s.arc = arc;
@@ -101,11 +127,16 @@ Segment SegmentFromAngleArc(float angle, float arc)
 
 Segment SegmentFromRadiusArc(float radius, float arc)
 {
+    RefuseNegative(radius, "Radius", "RADIUS");
+    RefuseNegative(arc, "Arc", "ARC");
     if (radius == 0) throw CalcFault("Radius cannot be 0.", " RADIUS = 0 !");
     Segment s;
     s.radius = radius;
     s.arc = arc;
     s.angle = Single(static_cast<double>(arc) / radius);
+    // An arc once round the circle or more cuts off no segment; judged on the angle it gives, as
+    // the angle box would show it.
+    if (RadiansToDegrees(s.angle) >= 360) throw CalcFault("Arc cannot be >= Circumference.", " ARC >= CIRCUMFERENCE !");
     s.chord = Length(2.0 * radius * std::sin(s.angle / 2.0));
     s.rise = RiseOf(s.chord, s.angle);
     return s;
@@ -113,6 +144,8 @@ Segment SegmentFromRadiusArc(float radius, float arc)
 
 Segment SegmentFromChordRise(float chord, float rise)
 {
+    RefuseNegative(chord, "Chord", "CHORD");
+    RefuseNegative(rise, "Rise", "RISE");
     if (rise == 0) throw CalcFault("Rise cannot be 0.", " RISE = 0 !");
     Segment s;
     s.chord = chord;
@@ -129,6 +162,7 @@ Segment SegmentFromChordRise(float chord, float rise)
 
 Circle FullCircle(float radius)
 {
+    RefuseNegative(radius, "Radius", "RADIUS");
     Circle c;
     c.circumference = Length(radius * 6.28318530718);
     const float area = Single(static_cast<double>(radius) * radius * 3.14159265359);

@@ -102,12 +102,13 @@ void frmCircular::Execute()
     m().ReportHeading = "CIRCULAR SEGMENTS";
     m().AddReportHeading();
 
-    // Each box that holds a number is read, reported and rewritten in the program's own form,
-    // and the kept segment takes it at once.
+    // Each box that holds a number is read, reported and rewritten in the program's own form.
+    // What is read belongs to this run alone until its segment is solved: a refused run leaves
+    // ENTER X or Y the last segment that was.
     std::int16_t InputCase = 0;
     // The full circle is told by the degrees as typed, before the box shows them rounded.
     const float degrees = holdsNumber(txtAngle) ? valueOf(txtAngle) : 0;
-    float theta = 0;
+    float theta = 0, R = 0, C = 0, H = 0;
     std::optional<float> arc;
     if (const std::optional<float> angle = readAngleBox(txtAngle, " ANGLE", AngleReading::Degrees)) {
         InputCase = AngleWeight;
@@ -115,16 +116,16 @@ void frmCircular::Execute()
     }
     if (const std::optional<float> radius = readDimensionBox(txtRadius, "RADIUS")) {
         InputCase += RadiusWeight;
-        k.SegmentRadius = *radius;
+        R = *radius;
     }
     if (degrees == 360.0f && InputCase == AngleWeight + RadiusWeight) {
-        ShowFullCircle(k.SegmentRadius);
+        ShowFullCircle(R);
         return;
     }
     if (InputCase != AngleWeight + RadiusWeight) {
         if (const std::optional<float> chord = readDimensionBox(txtChord, " CHORD")) {
             InputCase += ChordWeight;
-            k.SegmentChord = *chord;
+            C = *chord;
         }
     }
     const bool oneOrNone = InputCase == AngleWeight || InputCase == RadiusWeight || InputCase == ChordWeight;
@@ -135,12 +136,11 @@ void frmCircular::Execute()
     if (oneOrNone && !arc) {
         if (const std::optional<float> rise = readDimensionBox(txtRise, "  RISE")) {
             InputCase += RiseWeight;
-            k.SegmentRise = *rise;
+            H = *rise;
         }
     }
 
     // Every result is worked out before the first is written, so a refusal leaves no half answer.
-    const float R = k.SegmentRadius, C = k.SegmentChord, H = k.SegmentRise;
     Segment s;
     const Measure *outputs = nullptr;
     switch (InputCase) {
@@ -178,14 +178,10 @@ void frmCircular::Execute()
         return;
     }
 
-    // The segment kept for ENTER X or Y takes every length computed; then the three results go
-    // to their boxes and the report in the order of the case.
-    for (int i = 0; i < 3; ++i) {
-        if (outputs[i] == Measure::Radius) k.SegmentRadius = s.radius;
-        if (outputs[i] == Measure::Chord) k.SegmentChord = s.chord;
-        if (outputs[i] == Measure::Rise) k.SegmentRise = s.rise;
-    }
-    k.AfterFullCircle = false;
+    // The three results go to their boxes and the report in the order of the case, the chord
+    // and the arc under their own captions also after a full circle.
+    lblChord->setText(QStringLiteral("CHORD ="));
+    lblArc->setText(QStringLiteral("ARC ="));
     for (int i = 0; i < 3; ++i) {
         switch (outputs[i]) {
         case Measure::Angle:
@@ -198,16 +194,18 @@ void frmCircular::Execute()
         case Measure::Rise: showLength(txtRise, s.rise, "  RISE"); break;
         }
     }
+    // Only a segment shown whole is kept for ENTER X or Y.
+    k.SegmentRadius = s.radius;
+    k.SegmentChord = s.chord;
+    k.SegmentRise = s.rise;
+    k.AfterFullCircle = false;
 }
 
 // The whole circle from the 360 degree angle and the radius just read: the chord box shows the
 // circumference and the arc box the area in square feet, under captions that say so.
 void frmCircular::ShowFullCircle(float radius)
 {
-    CircularSegmentKept &k = kept();
     const Circle circle = ::FullCircle(radius);
-    k.SegmentChord = circle.circumference;
-    k.AfterFullCircle = true;
     lblChord->setText(QStringLiteral("CIRCUM ="));
     lblArc->setText(QStringLiteral("AREA ="));
     showLength(txtChord, circle.circumference, "CIRCUM");
@@ -216,6 +214,11 @@ void frmCircular::ShowFullCircle(float radius)
     const std::string area = NumberText(circle.area) + " SQ.FT.";
     m().AppendReportLine("  AREA =" + area);
     setBox(txtArc, area);
+    // The kept rise stays that of the segment before: offsets are refused after a circle.
+    CircularSegmentKept &k = kept();
+    k.SegmentRadius = radius;
+    k.SegmentChord = circle.circumference;
+    k.AfterFullCircle = true;
 }
 
 void frmCircular::SolveXY()
@@ -230,7 +233,10 @@ void frmCircular::SolveXY()
                         QStringLiteral(" X >= CHORD/2 !"));
         }
     } else if (const std::optional<float> y = readDimensionBox(txtY, "     Y")) {
-        if (*y < k.SegmentRise) {
+        // Below the chord lies no point of the segment's arc.
+        if (*y < 0) {
+            showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be < 0."), QStringLiteral(" Y < 0 !"));
+        } else if (*y < k.SegmentRise) {
             showLength(txtX, ArcDistanceAt(*y, k.SegmentRadius, k.SegmentRise), "     X");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("Y cannot be >= Rise."), QStringLiteral(" Y >= RISE !"));

@@ -8,8 +8,8 @@
 #include "shell/calculator_window.h"
 
 // The last segment, kept for the run of the program so that ENTER X or Y works on it after the
-// window was closed and opened again. Each value is written the moment its box is read or it is
-// computed, in decimal feet.
+// window was closed and opened again. Written only by a run that solves its segment or full
+// circle, in decimal feet: a refused run leaves the segment before it.
 struct CircularSegmentKept {
     float SegmentChord = 0;   // after a full circle: its circumference
     float SegmentRadius = 0;

@@ -56,9 +56,15 @@ private slots:
     void workedExample();
     void execute_data();
     void execute();
+    void nearlyWholeCircle();
     void fullCircle();
+    void segmentCaptionsAfterFullCircle_data();
+    void segmentCaptionsAfterFullCircle();
+    void refusedRunKeepsSegment_data();
+    void refusedRunKeepsSegment();
     void offsetMessages_data();
     void offsetMessages();
+    void offsetsAtTheChord();
     void bothOffsetsTyped();
     void offsetsAfterFullCircle();
     void keptAcrossReopening();
@@ -161,6 +167,19 @@ void TestCircular::execute_data()
                        " ANGLE =\" to 12\"            180", dim("RADIUS", " 5'- 0", " 5"),
                        dim("   ARC", " 15'- 8 1/2", " 15.70796")}
         << none << none;
+    // The chord is a diameter: the half circle, as chord 20 with rise 10 gives it.
+    QTest::newRow("radius 10, chord 20: the half circle")
+        << QStringList{"", "1000", "2000", "", ""} << QStringList{" 180", " 10'- 0", " 20'- 0", " 31'- 5", " 10'- 0"}
+        << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim(" CHORD", " 20'- 0", " 20"),
+                       " ANGLE =\" to 12\"            180", dim("   ARC", " 31'- 5", " 31.41593"),
+                       dim("  RISE", " 10'- 0", " 10")}
+        << none << none;
+    QTest::newRow("radius 5, chord 10: the half circle")
+        << QStringList{"", "500", "1000", "", ""} << QStringList{" 180", " 5'- 0", " 10'- 0", " 15'- 8 1/2", " 5'- 0"}
+        << QStringList{dim("RADIUS", " 5'- 0", " 5"), dim(" CHORD", " 10'- 0", " 10"),
+                       " ANGLE =\" to 12\"            180", dim("   ARC", " 15'- 8 1/2", " 15.70796"),
+                       dim("  RISE", " 5'- 0", " 5")}
+        << none << none;
     QTest::newRow("angle 359.9, radius 5: a segment, not a circle")
         << QStringList{"359.9", "500", "", "", ""}
         << QStringList{" 359.9", " 5'- 0", " 1/8\"", " 31'- 4 7/8", " 10'- 0"}
@@ -217,16 +236,20 @@ void TestCircular::execute_data()
                                      << QStringList{" ANGLE = 0", dim("   ARC", " 10'- 0", " 10")}
                                      << "Angle cannot be 0."
                                      << " ANGLE = 0 !";
-    QTest::newRow("radius 5, chord 10") << QStringList{"", "500", "1000", "", ""}
-                                        << QStringList{"", " 5'- 0", " 10'- 0", "", ""}
-                                        << QStringList{dim("RADIUS", " 5'- 0", " 5"), dim(" CHORD", " 10'- 0", " 10")}
-                                        << "Radius must be > Chord/2."
-                                        << " RADIUS <= CHORD/2 !";
     QTest::newRow("radius 4, chord 10") << QStringList{"", "400", "1000", "", ""}
                                         << QStringList{"", " 4'- 0", " 10'- 0", "", ""}
                                         << QStringList{dim("RADIUS", " 4'- 0", " 4"), dim(" CHORD", " 10'- 0", " 10")}
-                                        << "Radius must be > Chord/2."
-                                        << " RADIUS <= CHORD/2 !";
+                                        << "Radius cannot be < Chord/2."
+                                        << " RADIUS < CHORD/2 !";
+    QTest::newRow("radius 10, chord 20'- 0 1/16: a sixteenth past the diameter")
+        << QStringList{"", "1000", "2000.01", "", ""} << QStringList{"", " 10'- 0", " 20'- 0 1/16", "", ""}
+        << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim(" CHORD", " 20'- 0 1/16", " 20.00521")}
+        << "Radius cannot be < Chord/2."
+        << " RADIUS < CHORD/2 !";
+    QTest::newRow("radius 0, chord 0") << QStringList{"", "0", "0", "", ""} << QStringList{"", Inch, Inch, "", ""}
+                                       << QStringList{dim("RADIUS", Inch, " 0"), dim(" CHORD", Inch, " 0")}
+                                       << "Radius cannot be 0."
+                                       << " RADIUS = 0 !";
     QTest::newRow("radius 0, arc 10") << QStringList{"", "0", "", "1000", ""}
                                       << QStringList{"", Inch, "", " 10'- 0", ""}
                                       << QStringList{dim("RADIUS", Inch, " 0"), dim("   ARC", " 10'- 0", " 10")}
@@ -237,6 +260,93 @@ void TestCircular::execute_data()
                                       << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", Inch, " 0")}
                                       << "Rise cannot be 0."
                                       << " RISE = 0 !";
+
+    // Segments no circle has: an angle beyond one turn or below none, an arc that goes round the
+    // circle and more, a negative length.
+    const QString overTurn = QStringLiteral("Angle cannot be > 360.");
+    const QString overTurnTitle = QStringLiteral(" ANGLE > 360 !");
+    QTest::newRow("angle 400, radius 10")
+        << QStringList{"400", "1000", "", "", ""} << QStringList{" 400", " 10'- 0", "", "", ""}
+        << QStringList{" ANGLE = 400", dim("RADIUS", " 10'- 0", " 10")} << overTurn << overTurnTitle;
+    QTest::newRow("angle 720, radius 10")
+        << QStringList{"720", "1000", "", "", ""} << QStringList{" 720", " 10'- 0", "", "", ""}
+        << QStringList{" ANGLE = 720", dim("RADIUS", " 10'- 0", " 10")} << overTurn << overTurnTitle;
+    QTest::newRow("angle 360.1, chord 10")
+        << QStringList{"360.1", "", "1000", "", ""} << QStringList{" 360.1", "", " 10'- 0", "", ""}
+        << QStringList{" ANGLE = 360.1", dim(" CHORD", " 10'- 0", " 10")} << overTurn << overTurnTitle;
+    QTest::newRow("angle 400, arc 10") << QStringList{"400", "", "", "1000", ""}
+                                       << QStringList{" 400", "", "", " 10'- 0", ""}
+                                       << QStringList{" ANGLE = 400", dim("   ARC", " 10'- 0", " 10")} << overTurn
+                                       << overTurnTitle;
+    QTest::newRow("angle -90, radius 10")
+        << QStringList{"-90", "1000", "", "", ""} << QStringList{"-90", " 10'- 0", "", "", ""}
+        << QStringList{" ANGLE =-90", dim("RADIUS", " 10'- 0", " 10")} << "Angle cannot be < 0."
+        << " ANGLE < 0 !";
+    QTest::newRow("angle -720, chord 10")
+        << QStringList{"-720", "", "1000", "", ""} << QStringList{"-720", "", " 10'- 0", "", ""}
+        << QStringList{" ANGLE =-720", dim(" CHORD", " 10'- 0", " 10")} << "Angle cannot be < 0."
+        << " ANGLE < 0 !";
+    // The circumference of radius 10 is 62.83185 feet, 62'- 10 to the sixteenth.
+    const QString aroundCircle = QStringLiteral("Arc cannot be >= Circumference.");
+    const QString aroundCircleTitle = QStringLiteral(" ARC >= CIRCUMFERENCE !");
+    QTest::newRow("radius 10, arc 80") << QStringList{"", "1000", "", "8000", ""}
+                                       << QStringList{"", " 10'- 0", "", " 80'- 0", ""}
+                                       << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim("   ARC", " 80'- 0", " 80")}
+                                       << aroundCircle << aroundCircleTitle;
+    QTest::newRow("radius 10, arc 62'- 10: just past the circumference")
+        << QStringList{"", "1000", "", "6210", ""} << QStringList{"", " 10'- 0", "", " 62'- 10", ""}
+        << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim("   ARC", " 62'- 10", " 62.83333")} << aroundCircle
+        << aroundCircleTitle;
+    QTest::newRow("angle 360, arc 10: the arc is the circumference")
+        << QStringList{"360", "", "", "1000", ""} << QStringList{" 360", "", "", " 10'- 0", ""}
+        << QStringList{" ANGLE = 360", dim("   ARC", " 10'- 0", " 10")} << "Angle cannot be 360 with an Arc."
+        << " ANGLE = 360 !";
+    QTest::newRow("angle 90, radius -10")
+        << QStringList{"90", "-1000", "", "", ""} << QStringList{" 90", "- 10'- 0", "", "", ""}
+        << QStringList{" ANGLE = 90", dim("RADIUS", "- 10'- 0", "-10")} << "Radius cannot be < 0."
+        << " RADIUS < 0 !";
+    QTest::newRow("angle 360, radius -5: no circle either")
+        << QStringList{"360", "-500", "", "", ""} << QStringList{" 360", "- 5'- 0", "", "", ""}
+        << QStringList{" ANGLE = 360", dim("RADIUS", "- 5'- 0", "-5")} << "Radius cannot be < 0."
+        << " RADIUS < 0 !";
+    QTest::newRow("radius -10, chord 10")
+        << QStringList{"", "-1000", "1000", "", ""} << QStringList{"", "- 10'- 0", " 10'- 0", "", ""}
+        << QStringList{dim("RADIUS", "- 10'- 0", "-10"), dim(" CHORD", " 10'- 0", " 10")} << "Radius cannot be < 0."
+        << " RADIUS < 0 !";
+    QTest::newRow("angle 90, chord -10") << QStringList{"90", "", "-1000", "", ""}
+                                         << QStringList{" 90", "", "- 10'- 0", "", ""}
+                                         << QStringList{" ANGLE = 90", dim(" CHORD", "- 10'- 0", "-10")}
+                                         << "Chord cannot be < 0."
+                                         << " CHORD < 0 !";
+    QTest::newRow("radius 10, chord -10")
+        << QStringList{"", "1000", "-1000", "", ""} << QStringList{"", " 10'- 0", "- 10'- 0", "", ""}
+        << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim(" CHORD", "- 10'- 0", "-10")} << "Chord cannot be < 0."
+        << " CHORD < 0 !";
+    QTest::newRow("angle 90, arc -10") << QStringList{"90", "", "", "-1000", ""}
+                                       << QStringList{" 90", "", "", "- 10'- 0", ""}
+                                       << QStringList{" ANGLE = 90", dim("   ARC", "- 10'- 0", "-10")}
+                                       << "Arc cannot be < 0."
+                                       << " ARC < 0 !";
+    QTest::newRow("radius -10, arc -5") << QStringList{"", "-1000", "", "-500", ""}
+                                        << QStringList{"", "- 10'- 0", "", "- 5'- 0", ""}
+                                        << QStringList{dim("RADIUS", "- 10'- 0", "-10"), dim("   ARC", "- 5'- 0", "-5")}
+                                        << "Radius cannot be < 0."
+                                        << " RADIUS < 0 !";
+    QTest::newRow("radius 10, arc -5") << QStringList{"", "1000", "", "-500", ""}
+                                       << QStringList{"", " 10'- 0", "", "- 5'- 0", ""}
+                                       << QStringList{dim("RADIUS", " 10'- 0", " 10"), dim("   ARC", "- 5'- 0", "-5")}
+                                       << "Arc cannot be < 0."
+                                       << " ARC < 0 !";
+    QTest::newRow("chord 10, rise -2") << QStringList{"", "", "1000", "", "-200"}
+                                       << QStringList{"", "", " 10'- 0", "", "- 2'- 0"}
+                                       << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", "- 2'- 0", "-2")}
+                                       << "Rise cannot be < 0."
+                                       << " RISE < 0 !";
+    QTest::newRow("chord -10, rise 2") << QStringList{"", "", "-1000", "", "200"}
+                                       << QStringList{"", "", "- 10'- 0", "", " 2'- 0"}
+                                       << QStringList{dim(" CHORD", "- 10'- 0", "-10"), dim("  RISE", " 2'- 0", " 2")}
+                                       << "Chord cannot be < 0."
+                                       << " CHORD < 0 !";
 }
 
 void TestCircular::execute()
@@ -261,6 +371,18 @@ void TestCircular::execute()
     QCOMPARE(t.label("lblArc"), QStringLiteral("ARC ="));
 }
 
+void TestCircular::nearlyWholeCircle()
+{
+    // An arc of 62'- 9 15/16 on radius 10 falls 1/16 inch short of the 62.83185 feet round: an
+    // angle of 62.828125 / 10 radians = 359.9786 degrees, a chord of 20 x sine(179.9893) feet
+    // = .0447 inch and a rise of all the diameter.
+    Window t;
+    t.fill(QString(), QStringLiteral("1000"), QString(), QStringLiteral("6209.15"), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.boxes(), QStringList({" 359.9786", " 10'- 0", " 1/16\"", " 62'- 9 15/16", " 20'- 0"}));
+}
+
 void TestCircular::fullCircle()
 {
     Window t;
@@ -278,13 +400,116 @@ void TestCircular::fullCircle()
     QCOMPARE(k.SegmentRadius, 5.f);
     QCOMPARE(k.SegmentRise, 0.f);
 
-    // A segment solved next writes its chord and arc under the circle's captions.
+    // A segment solved next puts its chord and arc under their own captions again.
     t.fill(QStringLiteral("90"), QStringLiteral("1000"), QString(), QString(), QString());
     click(t.w, QStringLiteral("cmdExecute"));
     QCOMPARE(t.boxes(), QStringList({" 90", " 10'- 0", " 14'- 1 11/16", " 15'- 8 1/2", " 2'- 11 1/8"}));
+    QCOMPARE(t.label("lblChord"), QStringLiteral("CHORD ="));
+    QCOMPARE(t.label("lblArc"), QStringLiteral("ARC ="));
+    QCOMPARE(t.shell.report().size(), 15);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+}
+
+void TestCircular::segmentCaptionsAfterFullCircle_data()
+{
+    QTest::addColumn<QStringList>("typed");   // the segment after the circle: angle, radius, chord, arc, rise
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("chord and rise") << QStringList{"", "", "1000", "", "200"}
+                                    << QStringList{" 87.20564", " 7'- 3", " 10'- 0", " 11'- 0 7/16", " 2'- 0"};
+    QTest::newRow("radius and arc") << QStringList{"", "1000", "", "1508.08", ""}
+                                    << QStringList{" 90.00212", " 10'- 0", " 14'- 1 11/16", " 15'- 8 1/2",
+                                                   " 2'- 11 1/8"};
+    QTest::newRow("the half circle from radius and chord")
+        << QStringList{"", "1000", "2000", "", ""} << QStringList{" 180", " 10'- 0", " 20'- 0", " 31'- 5", " 10'- 0"};
+}
+
+void TestCircular::segmentCaptionsAfterFullCircle()
+{
+    QFETCH(QStringList, typed);
+    Window t;
+    t.fill(QStringLiteral("360"), QStringLiteral("500"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    t.fill(typed.at(0), typed.at(1), typed.at(2), typed.at(3), typed.at(4));
+    click(t.w, QStringLiteral("cmdExecute"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QTEST(t.boxes(), "boxes");
+    QCOMPARE(t.label("lblChord"), QStringLiteral("CHORD ="));
+    QCOMPARE(t.label("lblArc"), QStringLiteral("ARC ="));
+    // And a full circle after the segment names its figures again.
+    t.fill(QStringLiteral("360"), QStringLiteral("500"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
     QCOMPARE(t.label("lblChord"), QStringLiteral("CIRCUM ="));
     QCOMPARE(t.label("lblArc"), QStringLiteral("AREA ="));
-    QCOMPARE(t.shell.report().size(), 15);
+}
+
+void TestCircular::refusedRunKeepsSegment_data()
+{
+    QTest::addColumn<QStringList>("solved");    // the last segment solved: angle, radius, chord, arc, rise
+    QTest::addColumn<QStringList>("refused");   // the run that is refused after it
+    QTest::addColumn<QString>("prompt");        // its message
+    QTest::addColumn<QString>("y");             // Y at X 3'- 0 afterwards, from the segment solved
+
+    const QStringList segment90 = {"90", "1000", "", "", ""};
+    const QString y90 = QStringLiteral(" 2'- 5 5/8");
+    QTest::newRow("a radius alone") << segment90 << QStringList{"", "2000", "", "", ""}
+                                    << "Two Values must be Entered !" << y90;
+    QTest::newRow("chord and arc") << segment90 << QStringList{"", "", "500", "600", ""}
+                                   << "Two Values must be Entered !" << y90;
+    QTest::newRow("angle and rise") << segment90 << QStringList{"30", "", "", "", "100"}
+                                    << "Two Values must be Entered !" << y90;
+    QTest::newRow("angle 400, radius 20")
+        << segment90 << QStringList{"400", "2000", "", "", ""} << "Angle cannot be > 360." << y90;
+    QTest::newRow("angle 0, chord 5") << segment90 << QStringList{"0", "", "500", "", ""} << "Angle cannot be 0."
+                                      << y90;
+    QTest::newRow("radius 10, chord 30") << segment90 << QStringList{"", "1000", "3000", "", ""}
+                                         << "Radius cannot be < Chord/2." << y90;
+    QTest::newRow("chord 10, rise -2") << segment90 << QStringList{"", "", "1000", "", "-200"} << "Rise cannot be < 0."
+                                       << y90;
+    QTest::newRow("chord 32767'- 0, rise 1/16 inch: radius too large to show")
+        << segment90 << QStringList{"", "", "3276700", "", ".01"} << "Result too large to show !" << y90;
+    // Chord 10 and rise 2 give a radius of 7'- 3, its centre 5.25 feet below the chord: 3 feet out
+    // the arc stands root(7.25^2 - 3^2) - 5.25 = 1.350189 feet (1'- 4 3/16) above the chord.
+    QTest::newRow("after chord 10, rise 2: radius 20 and rise 5")
+        << QStringList{"", "", "1000", "", "200"} << QStringList{"", "2000", "", "", "500"}
+        << "Two Values must be Entered !"
+        << " 1'- 4 3/16";
+    // After a full circle there is still no segment to measure.
+    QTest::newRow("after a full circle: a radius alone")
+        << QStringList{"360", "500", "", "", ""} << QStringList{"", "2000", "", "", ""}
+        << "Two Values must be Entered !" << QString();
+}
+
+void TestCircular::refusedRunKeepsSegment()
+{
+    QFETCH(QStringList, solved);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, y);
+    Window t;
+    t.fill(solved.at(0), solved.at(1), solved.at(2), solved.at(3), solved.at(4));
+    click(t.w, QStringLiteral("cmdExecute"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    const CircularSegmentKept before = t.shell.context.kept<CircularSegmentKept>();
+
+    t.fill(refused.at(0), refused.at(1), refused.at(2), refused.at(3), refused.at(4));
+    click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.shell.messages.shown.size(), 1);
+    QTEST(t.lastPrompt(), "prompt");
+    // To the last bit, not within a tolerance.
+    const auto exact = [](float feet) { return QString::number(feet, 'g', 9); };
+    const CircularSegmentKept &after = t.shell.context.kept<CircularSegmentKept>();
+    QCOMPARE(exact(after.SegmentChord), exact(before.SegmentChord));
+    QCOMPARE(exact(after.SegmentRadius), exact(before.SegmentRadius));
+    QCOMPARE(exact(after.SegmentRise), exact(before.SegmentRise));
+    QCOMPARE(after.AfterFullCircle, before.AfterFullCircle);
+
+    type(t.w, QStringLiteral("txtX"), QStringLiteral("300"));
+    click(t.w, QStringLiteral("cmdSolve"));
+    if (y.isEmpty()) {
+        QCOMPARE(t.lastPrompt(), QStringLiteral("X and Y need a Segment, not a Full Circle."));
+    } else {
+        QCOMPARE(t.shell.messages.shown.size(), 1);
+        QCOMPARE(text(t.w, QStringLiteral("txtY")), y);
+    }
 }
 
 void TestCircular::offsetMessages_data()
@@ -320,18 +545,26 @@ void TestCircular::offsetMessages_data()
         << none << "-100"
         << "" << QStringList{dim("     X", "- 1'- 0", "-1")} << "X cannot be > Radius."
         << " X > RADIUS !";
+    // No point of the arc lies below its chord.
     QTest::newRow("Y -1 before any segment")
         << none << ""
-        << "-100" << QStringList{dim("     Y", "- 1'- 0", "-1")} << "Y cannot be < Rise - Diameter."
-        << " Y < RISE - DIAMETER !";
+        << "-100" << QStringList{dim("     Y", "- 1'- 0", "-1")} << "Y cannot be < 0."
+        << " Y < 0 !";
+    QTest::newRow("Y -1 below the chord") << segment90 << ""
+                                          << "-100" << QStringList{dim("     Y", "- 1'- 0", "-1")} << "Y cannot be < 0."
+                                          << " Y < 0 !";
+    QTest::newRow("Y - 1/16 inch below the chord")
+        << segment90 << ""
+        << "-.01" << QStringList{dim("     Y", "- 1/16\"", "-.005208333")} << "Y cannot be < 0."
+        << " Y < 0 !";
     QTest::newRow("X -6 beyond radius 5'- 6 3/4")
         << QStringList{"", "", "1000", "", "800"} << "-600"
         << "" << QStringList{dim("     X", "- 6'- 0", "-6")} << "X cannot be > Radius."
         << " X > RADIUS !";
     QTest::newRow("Y -18 more than a diameter below the rise")
         << segment90 << ""
-        << "-1800" << QStringList{dim("     Y", "- 18'- 0", "-18")} << "Y cannot be < Rise - Diameter."
-        << " Y < RISE - DIAMETER !";
+        << "-1800" << QStringList{dim("     Y", "- 18'- 0", "-18")} << "Y cannot be < 0."
+        << " Y < 0 !";
 }
 
 void TestCircular::offsetMessages()
@@ -355,6 +588,20 @@ void TestCircular::offsetMessages()
     QTEST(t.shell.messages.shown.at(0).prompt, "prompt");
     QTEST(t.shell.messages.shown.at(0).title, "title");
     QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+}
+
+void TestCircular::offsetsAtTheChord()
+{
+    // Height 0 is the end of the chord, 10 x sine 45 = 7.071068 feet out.
+    Window t;
+    t.fill(QStringLiteral("90"), QStringLiteral("1000"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    type(t.w, QStringLiteral("txtY"), QStringLiteral("0"));
+    click(t.w, QStringLiteral("cmdSolve"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(text(t.w, QStringLiteral("txtX")), QStringLiteral(" 7'- 0 7/8"));
+    QCOMPARE(t.shell.report().mid(8),
+             QStringList({dim("     Y", Inch, " 0"), dim("     X", " 7'- 0 7/8", " 7.071068")}));
 }
 
 void TestCircular::bothOffsetsTyped()
@@ -402,12 +649,12 @@ void TestCircular::keptAcrossReopening()
     click(t.w, QStringLiteral("cmdExecute"));
     t.fill(QStringLiteral("360"), QStringLiteral("500"), QString(), QString(), QString());
     click(t.w, QStringLiteral("cmdExecute"));
-    // A run ending with a message still keeps what it read: here a radius of 10.
-    t.fill(QString(), QStringLiteral("1000"), QString(), QString(), QString());
-    click(t.w, QStringLiteral("cmdExecute"));
-    QCOMPARE(t.lastPrompt(), QStringLiteral("Two Values must be Entered !"));
     t.fill(QStringLiteral("90"), QStringLiteral("1000"), QString(), QString(), QString());
     click(t.w, QStringLiteral("cmdExecute"));
+    // A run ending with a message keeps nothing of what it read.
+    t.fill(QString(), QStringLiteral("2000"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    QCOMPARE(t.lastPrompt(), QStringLiteral("Two Values must be Entered !"));
 
     click(t.w, QStringLiteral("cmdMenu"));
     QTRY_VERIFY(!t.shell.windows().find(QStringLiteral("frmCircular")));

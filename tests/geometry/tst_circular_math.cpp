@@ -50,6 +50,7 @@ private slots:
     void refused();
     void fullCircle_data();
     void fullCircle();
+    void fullCircleRefused();
     void offsets();
     void offsetRefused_data();
     void offsetRefused();
@@ -107,6 +108,17 @@ void TestCircularMath::segment_data()
                                              << " 14.1424"
                                              << " 15.70833"
                                              << " 2.929062";
+    // The chord is a diameter: the half circle, with the rise of a radius.
+    QTest::newRow("radius 5, chord 10: the half circle") << Given::RadiusChord << 5.f << 10.f << " 180"
+                                                         << " 5"
+                                                         << " 10"
+                                                         << " 15.70796"
+                                                         << " 5";
+    QTest::newRow("angle 0, radius 10: nothing cut off") << Given::AngleRadius << 0.f << 10.f << " 0"
+                                                         << " 10"
+                                                         << " 0"
+                                                         << " 0"
+                                                         << " 0";
     QTest::newRow("chord 10, rise 2: smaller than a half circle") << Given::ChordRise << 10.f << 2.f << " 87.20564"
                                                                   << " 7.25"
                                                                   << " 10"
@@ -165,15 +177,44 @@ void TestCircularMath::refused_data()
     // which only the rounding of pi keeps from being 0.
     QTest::newRow("angle 360, chord 10") << Given::AngleChord << 360.f << 10.f << "Angle cannot be 360 with a Chord."
                                          << " ANGLE = 360 !";
-    QTest::newRow("angle -720, chord 10") << Given::AngleChord << -720.f << 10.f << "Angle cannot be 360 with a Chord."
-                                          << " ANGLE = 360 !";
-    QTest::newRow("radius 5, chord 10: only a diameter")
-        << Given::RadiusChord << 5.f << 10.f << "Radius must be > Chord/2."
-        << " RADIUS <= CHORD/2 !";
-    QTest::newRow("radius 4, chord 10") << Given::RadiusChord << 4.f << 10.f << "Radius must be > Chord/2."
-                                        << " RADIUS <= CHORD/2 !";
-    QTest::newRow("radius 0, chord 0") << Given::RadiusChord << 0.f << 0.f << "Radius must be > Chord/2."
-                                       << " RADIUS <= CHORD/2 !";
+    QTest::newRow("angle 360, arc 10") << Given::AngleArc << 360.f << 10.f << "Angle cannot be 360 with an Arc."
+                                       << " ANGLE = 360 !";
+    QTest::newRow("angle -720, chord 10") << Given::AngleChord << -720.f << 10.f << "Angle cannot be < 0."
+                                          << " ANGLE < 0 !";
+    QTest::newRow("angle -90, radius 10") << Given::AngleRadius << -90.f << 10.f << "Angle cannot be < 0."
+                                          << " ANGLE < 0 !";
+    QTest::newRow("angle 360.1, radius 10") << Given::AngleRadius << 360.1f << 10.f << "Angle cannot be > 360."
+                                            << " ANGLE > 360 !";
+    QTest::newRow("angle 720, arc 10") << Given::AngleArc << 720.f << 10.f << "Angle cannot be > 360."
+                                       << " ANGLE > 360 !";
+    QTest::newRow("radius 4, chord 10") << Given::RadiusChord << 4.f << 10.f << "Radius cannot be < Chord/2."
+                                        << " RADIUS < CHORD/2 !";
+    QTest::newRow("radius 0, chord 0") << Given::RadiusChord << 0.f << 0.f << "Radius cannot be 0."
+                                       << " RADIUS = 0 !";
+    // 2 pi x 10 = 62.831853 feet round.
+    QTest::newRow("radius 10, arc 62.83186: past once round")
+        << Given::RadiusArc << 10.f << 62.83186f << "Arc cannot be >= Circumference."
+        << " ARC >= CIRCUMFERENCE !";
+    QTest::newRow("radius 10, arc 80") << Given::RadiusArc << 10.f << 80.f << "Arc cannot be >= Circumference."
+                                       << " ARC >= CIRCUMFERENCE !";
+    QTest::newRow("angle 90, radius -10") << Given::AngleRadius << 90.f << -10.f << "Radius cannot be < 0."
+                                          << " RADIUS < 0 !";
+    QTest::newRow("radius -10, chord 10") << Given::RadiusChord << -10.f << 10.f << "Radius cannot be < 0."
+                                          << " RADIUS < 0 !";
+    QTest::newRow("radius -10, arc 5") << Given::RadiusArc << -10.f << 5.f << "Radius cannot be < 0."
+                                       << " RADIUS < 0 !";
+    QTest::newRow("angle 90, chord -10") << Given::AngleChord << 90.f << -10.f << "Chord cannot be < 0."
+                                         << " CHORD < 0 !";
+    QTest::newRow("radius 10, chord -10") << Given::RadiusChord << 10.f << -10.f << "Chord cannot be < 0."
+                                          << " CHORD < 0 !";
+    QTest::newRow("chord -10, rise 2") << Given::ChordRise << -10.f << 2.f << "Chord cannot be < 0."
+                                       << " CHORD < 0 !";
+    QTest::newRow("angle 90, arc -10") << Given::AngleArc << 90.f << -10.f << "Arc cannot be < 0."
+                                       << " ARC < 0 !";
+    QTest::newRow("radius 10, arc -5") << Given::RadiusArc << 10.f << -5.f << "Arc cannot be < 0."
+                                       << " ARC < 0 !";
+    QTest::newRow("chord 10, rise -2") << Given::ChordRise << 10.f << -2.f << "Rise cannot be < 0."
+                                       << " RISE < 0 !";
     QTest::newRow("radius 0, arc 10") << Given::RadiusArc << 0.f << 10.f << "Radius cannot be 0."
                                       << " RADIUS = 0 !";
     QTest::newRow("chord 10, rise 0") << Given::ChordRise << 10.f << 0.f << "Rise cannot be 0."
@@ -217,6 +258,17 @@ void TestCircularMath::fullCircle_data()
                                        << " 349.11";
     QTest::newRow("radius 0") << 0.f << " 0"
                               << " 0";
+}
+
+void TestCircularMath::fullCircleRefused()
+{
+    try {
+        FullCircle(-5);
+        QFAIL("no refusal");
+    } catch (const CalcFault &fault) {
+        QCOMPARE(QString::fromStdString(fault.prompt()), QStringLiteral("Radius cannot be < 0."));
+        QCOMPARE(QString::fromStdString(fault.title()), QStringLiteral(" RADIUS < 0 !"));
+    }
 }
 
 void TestCircularMath::fullCircle()
