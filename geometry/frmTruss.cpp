@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <cmath>
 #include <optional>
 
 #include "core/module1.h"
@@ -111,6 +112,14 @@ void frmTruss::Execute()
             setBox(txtSpan, QString());
             return;
         }
+        // A truss without a span has no camber curve: refused as a half-span that is no number,
+        // so the next run reads the half-span again.
+        if (!(*halfSpan > 0)) {
+            showMessage(MessageIcon::Critical, QStringLiteral("HALF-SPAN must be > 0 !"),
+                        QStringLiteral(" HALF-SPAN <= 0"));
+            setBox(txtSpan, QString());
+            return;
+        }
         k.HalfSpan = *halfSpan;
         surface->endLine();
         drawLine(QStringLiteral("HALF-SPAN OF TRUSS"), m().FeetInchesText);
@@ -152,7 +161,8 @@ void frmTruss::Execute()
     // The distance is read silently: its line in the report is the result line.
     const float x = *readDimensionBoxQuietly(txtDim);
     k.DimensionText = m().FeetInchesText;
-    if (!(x < k.HalfSpan)) {
+    // A negative distance measures the other half of the truss: its support is as far away.
+    if (!(std::fabs(x) < k.HalfSpan)) {
         showMessage(MessageIcon::Critical, QStringLiteral("DIMENSION >= HALF-SPAN !"),
                     QStringLiteral(" DIM. >= HALF-SPAN"));
         return;

@@ -69,7 +69,7 @@ private slots:
     void camberTypedAsZero();
     void keptAcrossReopening();
     void clear();
-    void halfSpanZero();
+    void halfSpanZeroThenTyped();
     void enterPressesExecute();
     void printScreenShowsDrawnLines();
     void reportFull();
@@ -126,12 +126,17 @@ void TestTruss::cambers_data()
     QTest::newRow("-10 feet: the other side")
         << "-1000"
         << "CAMBER @- 10'- 0 =  1 1/8\"" << drawn("CAMBER @ - 10'- 0 = ", " 1 1/8\"");
-    QTest::newRow("-30 feet: beyond the support, below, no message")
-        << "-3000"
-        << "CAMBER @- 30'- 0 = - 1 7/8\"" << drawn("CAMBER @ - 30'- 0 = ", "- 1 7/8\"");
     QTest::newRow("19'- 11 15/16: just inside the support")
         << "1911.15"
         << "CAMBER @ 19'- 11 15/16 = \"" << drawn("CAMBER @  19'- 11 15/16 = ", "\"");
+    // (1 - (19.99479 / 20)^2) x 1 1/2 = .00078 inch: 0 to the sixteenth.
+    QTest::newRow("-19'- 11 15/16: just inside the other support")
+        << "-1911.15"
+        << "CAMBER @- 19'- 11 15/16 = \"" << drawn("CAMBER @ - 19'- 11 15/16 = ", "\"");
+    // (1 - (15.29167 / 20)^2) x 1 1/2 = .623 inch.
+    QTest::newRow("-15'- 3 1/2: the other half")
+        << "-1503.08"
+        << "CAMBER @- 15'- 3 1/2 =  5/8\"" << drawn("CAMBER @ - 15'- 3 1/2 = ", " 5/8\"");
 }
 
 void TestTruss::cambers()
@@ -169,11 +174,26 @@ void TestTruss::messages_data()
         << QStringList{dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"), dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), ""}
         << 4 << 20.f << 0.125f;
     // Read silently and refused: no report line for the distance.
-    QTest::newRow("distance equal to the half-span")
-        << QStringList{"2000", "1.08", "2000"} << "DIMENSION >= HALF-SPAN !"
-        << " DIM. >= HALF-SPAN" << QStringList{" 20'- 0", " 1 1/2\"", ""}
-        << QStringList{dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"), dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), ""}
-        << 4 << 20.f << 0.125f;
+    // A distance is judged by its size: past either support there is no truss.
+    const QStringList truss = {dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"),
+                               dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), ""};
+    for (const char *distance : {"2000", "2500", "-2000", "-2500", "-3000"}) {
+        QTest::addRow("distance %s of half-span 20", distance)
+            << QStringList{"2000", "1.08", QString::fromLatin1(distance)} << "DIMENSION >= HALF-SPAN !"
+            << " DIM. >= HALF-SPAN" << QStringList{" 20'- 0", " 1 1/2\"", ""} << truss << 4 << 20.f << 0.125f;
+    }
+    // A truss needs a span: the half-span read stays reported, nothing is drawn or held.
+    const QString noSpan = QStringLiteral("HALF-SPAN must be > 0 !");
+    const QString noSpanTitle = QStringLiteral(" HALF-SPAN <= 0");
+    QTest::newRow("half-span 0") << QStringList{"0", "1.08", "1000"} << noSpan << noSpanTitle
+                                 << QStringList{"", "1.08", "1000"}
+                                 << QStringList{dim("HALF-SPAN OF TRUSS", "\"", " 0")} << 0 << 0.f << 0.f;
+    QTest::newRow("half-span -20") << QStringList{"-2000", "1.08", "-1000"} << noSpan << noSpanTitle
+                                   << QStringList{"", "1.08", "-1000"}
+                                   << QStringList{dim("HALF-SPAN OF TRUSS", "- 20'- 0", "-20")} << 0 << 0.f << 0.f;
+    QTest::newRow("half-span - 1/16 inch")
+        << QStringList{"-.01", "1.08", "0"} << noSpan << noSpanTitle << QStringList{"", "1.08", "0"}
+        << QStringList{dim("HALF-SPAN OF TRUSS", "- 1/16\"", "-.005208333")} << 0 << 0.f << 0.f;
 }
 
 void TestTruss::messages()
@@ -266,20 +286,28 @@ void TestTruss::clear()
     QCOMPARE(t.lines().at(1), drawn("HALF-SPAN OF TRUSS", " 10'- 0"));
 }
 
-void TestTruss::halfSpanZero()
+void TestTruss::halfSpanZeroThenTyped()
 {
-    // A half-span of 0 is held; a distance of 0 or more is too large, a negative one is refused.
+    // A half-span of 0 is refused like one that is no number: the next run writes a second
+    // heading, reads the half-span again and cambers the truss, a negative distance too.
     Window t;
-    t.run(QStringLiteral("0"), QStringLiteral("1.08"), QStringLiteral("0"));
-    t.distance(QStringLiteral("-100"));
-    QCOMPARE(t.prompts(), QStringList({"DIMENSION >= HALF-SPAN !", "HALF-SPAN cannot be 0 !"}));
-    QCOMPARE(t.shell.messages.shown.at(1).title, QStringLiteral(" HALF-SPAN = 0"));
-    QCOMPARE(t.shell.messages.shown.at(1).icon, MessageIcon::Critical);
-    QCOMPARE(text(t.w, QStringLiteral("txtDim")), QString());
-    QCOMPARE(QApplication::focusWidget(), box(t.w, QStringLiteral("txtDim")));
-    QCOMPARE(t.shell.report(), Heading + QStringList({dim("HALF-SPAN OF TRUSS", "\"", " 0"),
-                                                      dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), ""}));
-    QCOMPARE(t.surface()->lineCount(), 4);
+    t.run(QStringLiteral("0"), QStringLiteral("1.08"), QStringLiteral("-100"));
+    QCOMPARE(t.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
+    QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("-1000"));
+    QCOMPARE(t.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
+    QCOMPARE(t.shell.report(),
+             Heading + QStringList({dim("HALF-SPAN OF TRUSS", "\"", " 0")}) + Heading +
+                 QStringList({dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"),
+                              dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), "", "CAMBER @- 10'- 0 =  1 1/8\"", ""}));
+    QCOMPARE(t.lines(), QStringList({
+                            "",
+                            "   HALF-SPAN OF TRUSS         20'- 0",
+                            "   CAMBER @ C.L.TRUSS         1 1/2\"",
+                            "",
+                            "   CAMBER @ - 10'- 0 =        1 1/8\"",
+                            "",
+                        }));
 }
 
 void TestTruss::enterPressesExecute()
