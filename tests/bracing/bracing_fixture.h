@@ -34,15 +34,6 @@ inline QStringList shown(const RecordingMessages &messages)
 }
 inline QString titleOf(const RecordingMessages &messages, int i) { return messages.shown.at(i).title; }
 
-// A menu's items as "objectName=caption", a separator as "-".
-inline QStringList menuItems(QWidget *w, const char *menu)
-{
-    QStringList items;
-    for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    return items;
-}
-
 // The names of the first `count` controls that Tab visits, from `first` on.
 inline QStringList tabOrder(QWidget *first, int count)
 {

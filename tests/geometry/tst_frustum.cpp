@@ -10,18 +10,6 @@
 #include "shell/frmMenu.h"
 #include "tests/support/test_shell.h"
 
-namespace {
-
-QStringList items(QWidget *window, const char *menu)
-{
-    QStringList list;
-    for (QAction *a : window->findChild<QMenu *>(menu)->actions())
-        list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
-    return list;
-}
-
-}   // namespace
-
 class TestFrustum : public QObject {
     Q_OBJECT
 private slots:
@@ -33,9 +21,10 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isMaximized());
         QCOMPARE(window->windowTitle(), QStringLiteral("  FRUSTRUM OF A CONE"));
-        QCOMPARE(items(window, "mnuFile"), QStringList({"mnuFilePrintText:PRINT TEXT", "-",
-                                                        "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}));
-        QCOMPARE(items(window, "mnuHelp"), QStringList({"mnuHelpDataEntry:DATA ENTRY", "-", "mnuHelpAbout:ABOUT"}));
+        QCOMPARE(menuItems(window, "mnuFile"),
+                 QStringList({"mnuFilePrintText=PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN", "-",
+                              "mnuFileExit=E&XIT"}));
+        QCOMPARE(menuItems(window, "mnuHelp"), QStringList({"mnuHelpDataEntry=DATA ENTRY", "-", "mnuHelpAbout=ABOUT"}));
         QVERIFY(!window->findChild<QMenu *>("mnuDrawings"));
         QCOMPARE(window->cmdExecute->text(), QStringLiteral("&EXECUTE"));
         QCOMPARE(window->cmdClear->text(), QStringLiteral("&CLEAR ALL"));

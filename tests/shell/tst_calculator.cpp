@@ -97,14 +97,6 @@ public:
     int clears = 0;
 };
 
-QStringList items(QMenu *menu)
-{
-    QStringList list;
-    for (QAction *a : menu->actions())
-        list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + ":" + a->text());
-    return list;
-}
-
 void fillReport(Module1 &m, int count)
 {
     m.ResetReport();
@@ -133,25 +125,25 @@ private slots:
         QTest::addColumn<QStringList>("help");
         QTest::newRow("the usual captions")
             << 0
-            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
-            << QStringList{"mnuHelpDataEntry:&DATA ENTRY", "-", "mnuHelpAbout:&ABOUT"};
+            << QStringList{"mnuFilePrint=&PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN", "-", "mnuFileExit=E&XIT"}
+            << QStringList{"mnuHelpDataEntry=&DATA ENTRY", "-", "mnuHelpAbout=&ABOUT"};
         QTest::newRow("plain captions, no access keys")
             << 1
-            << QStringList{"mnuFilePrintText:PRINT TEXT", "-", "mnuFilePrintScreen:&PRINT SCREEN", "-",
-                           "mnuFileExit:E&XIT"}
-            << QStringList{"mnuHelpDataEntry:DATA ENTRY", "-", "mnuHelpAbout:ABOUT"};
+            << QStringList{"mnuFilePrintText=PRINT TEXT", "-", "mnuFilePrintScreen=&PRINT SCREEN", "-",
+                           "mnuFileExit=E&XIT"}
+            << QStringList{"mnuHelpDataEntry=DATA ENTRY", "-", "mnuHelpAbout=ABOUT"};
         QTest::newRow("pages of its own before ABOUT")
             << 2
-            << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-", "mnuFileExit:E&XIT"}
-            << QStringList{"mnuHelpOverview:OVER-VIEW", "-", "mnuHelpCases:CASES 1 thru 4", "-", "mnuHelpAbout:&ABOUT"};
+            << QStringList{"mnuFilePrint=&PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN", "-", "mnuFileExit=E&XIT"}
+            << QStringList{"mnuHelpOverview=OVER-VIEW", "-", "mnuHelpCases=CASES 1 thru 4", "-", "mnuHelpAbout=&ABOUT"};
         QTest::newRow("CONTENTS") << 3
-                                  << QStringList{"mnuPrintText:PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN", "-",
-                                                 "mnuFileExit:E&XIT"}
-                                  << QStringList{"mnuHelpContents:&CONTENTS", "-", "mnuHelpAbout:&ABOUT"};
+                                  << QStringList{"mnuPrintText=PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN", "-",
+                                                 "mnuFileExit=E&XIT"}
+                                  << QStringList{"mnuHelpContents=&CONTENTS", "-", "mnuHelpAbout=&ABOUT"};
         QTest::newRow("ABOUT alone") << 4
-                                     << QStringList{"mnuFilePrint:&PRINT TEXT", "-", "mnuFilePrintScreen:PRINT SCREEN",
-                                                    "-", "mnuFileExit:E&XIT"}
-                                     << QStringList{"mnuHelpAbout:&ABOUT"};
+                                     << QStringList{"mnuFilePrint=&PRINT TEXT", "-", "mnuFilePrintScreen=PRINT SCREEN",
+                                                    "-", "mnuFileExit=E&XIT"}
+                                     << QStringList{"mnuHelpAbout=&ABOUT"};
     }
     void menusFollowTheWindowDesign()
     {
@@ -180,8 +172,8 @@ private slots:
             window.insertHelpItem("mnuHelpOverview", "OVER-VIEW");
             window.insertHelpItem("mnuHelpCases", "CASES 1 thru 4");
         }
-        QCOMPARE(items(window.findChild<QMenu *>("mnuFile")), file);
-        QCOMPARE(items(window.findChild<QMenu *>("mnuHelp")), help);
+        QCOMPARE(menuItems(&window, "mnuFile"), file);
+        QCOMPARE(menuItems(&window, "mnuHelp"), help);
         QCOMPARE(window.findChild<QMenu *>("mnuFile")->title(), QStringLiteral("&FILE"));
         QCOMPARE(window.findChild<QMenu *>("mnuHelp")->title(), QStringLiteral("&HELP"));
         QVERIFY(!window.findChild<QMenu *>("mnuDrawings"));
@@ -195,8 +187,8 @@ private slots:
         QCOMPARE(bar.size(), 3);
         QCOMPARE(bar.last()->menu()->objectName(), QStringLiteral("mnuDrawings"));
         QCOMPARE(bar.last()->text(), QStringLiteral("&DRAWINGS"));
-        QCOMPARE(items(bar.last()->menu()),
-                 QStringList({"mnuDrawingsDetail1:DETAIL 1", "-", "mnuDrawingsDetail2:DETAIL 2"}));
+        QCOMPARE(menuItems(&window, "mnuDrawings"),
+                 QStringList({"mnuDrawingsDetail1=DETAIL 1", "-", "mnuDrawingsDetail2=DETAIL 2"}));
     }
 
     void commonLook()

@@ -64,14 +64,6 @@ bool splashStillAround()
     return false;
 }
 
-QStringList menuItems(QMenu *menu)
-{
-    QStringList items;
-    for (QAction *a : menu->actions())
-        items << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? "-" : a->text());
-    return items;
-}
-
 }   // namespace
 
 class TestStartup : public QObject {
@@ -178,11 +170,15 @@ private slots:
         QVERIFY(title->font().underline() && title->font().bold());
         QCOMPARE(menu->findChild<QWidget *>(QStringLiteral("Image1"))->geometry(), QRect(192, 8, 400, 55));
 
-        QCOMPARE(menuItems(menu->findChild<QMenu *>(QStringLiteral("mnuFile"))),
-                 QStringList({"mnuFilePrint:&PRINT SCREEN", "mnuBar:-", "mnuFileExit:E&XIT"}));
-        QCOMPARE(menuItems(menu->findChild<QMenu *>(QStringLiteral("mnuHelp"))),
-                 QStringList({"mnuHelpDataEntry:&DATA ENTRY", "mnuHelpBar1:-", "mnuHelpHistory:&HISTORY",
-                              "mnuHelpBar2:-", "mnuHelpAbout:&ABOUT"}));
+        QCOMPARE(menuItems(menu, QStringLiteral("mnuFile")),
+                 QStringList({"mnuFilePrint=&PRINT SCREEN", "-", "mnuFileExit=E&XIT"}));
+        QCOMPARE(
+            menuItems(menu, QStringLiteral("mnuHelp")),
+            QStringList({"mnuHelpDataEntry=&DATA ENTRY", "-", "mnuHelpHistory=&HISTORY", "-", "mnuHelpAbout=&ABOUT"}));
+        for (const char *separator : {"mnuBar", "mnuHelpBar1", "mnuHelpBar2"}) {
+            auto *bar = menu->findChild<QAction *>(QLatin1String(separator));
+            QVERIFY2(bar && bar->isSeparator(), separator);
+        }
         QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&FILE"));
         QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("&HELP"));
     }

@@ -8,6 +8,13 @@ void RecordingMessages::show(MessageIcon icon, const QString &prompt, const QStr
     if (whileShown) whileShown();
 }
 
+QStringList RecordingMessages::prompts() const
+{
+    QStringList all;
+    for (const Shown &message : shown) all << message.prompt;
+    return all;
+}
+
 std::string RecordingPrinter::Line::text() const
 {
     std::string line;

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@ public:
         QString title;
     };
     void show(MessageIcon icon, const QString &prompt, const QString &title) override;
+    // The prompts of the messages shown, in their order.
+    QStringList prompts() const;
     QVector<Shown> shown;
     // Called while a message is up, as the user would look at the window behind it.
     std::function<void()> whileShown;

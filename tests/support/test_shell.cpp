@@ -1,6 +1,8 @@
 #include "tests/support/test_shell.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "shell/shell_windows.h"
@@ -67,4 +69,14 @@ QString text(QWidget *window, const QString &boxName)
 {
     QLineEdit *edit = box(window, boxName);
     return edit ? edit->text() : QString();
+}
+
+QStringList menuItems(QWidget *window, const QString &menuName)
+{
+    const QMenu *menu = window ? window->findChild<QMenu *>(menuName) : nullptr;
+    if (!menu) return {QStringLiteral("no menu ") + menuName};
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + QLatin1Char('=') + item->text());
+    return items;
 }

@@ -42,5 +42,7 @@ QPushButton *button(QWidget *window, const QString &name);
 void type(QWidget *window, const QString &boxName, const QString &text);   // replaces the text
 void click(QWidget *window, const QString &buttonName);
 QString text(QWidget *window, const QString &boxName);
+// The items of the window's menu of that name, each as "objectName=caption", a separator as "-".
+QStringList menuItems(QWidget *window, const QString &menuName);
 
 #endif
