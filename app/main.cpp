@@ -1,16 +1,12 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "arithmetic/register.h"
-#include "bracing/register.h"
+#include "app/program_windows.h"
 #include "core/module1.h"
-#include "geometry/register.h"
-#include "hip/register.h"
 #include "shell/app_context.h"
 #include "shell/qt_seams.h"
 #include "shell/shell_windows.h"
 #include "shell/window_manager.h"
-#include "stairs/register.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,12 +18,7 @@ int main(int argc, char *argv[])
     QtProgramEnd programEnd;
     AppContext context(module, messages, printer, programEnd);
 
-    registerShellWindows(context.windows());
-    registerGeometryWindows(context.windows());
-    registerHipWindows(context.windows());
-    registerStairsWindows(context.windows());
-    registerBracingWindows(context.windows());
-    registerArithmeticWindows(context.windows());
+    registerProgramWindows(context.windows());
 
     if (!Main(context)) return 0;
     const int result = app.exec();

@@ -10,13 +10,8 @@
 void registerGeometryWindows(WindowManager &windows)
 {
     windows.registerWindow(QStringLiteral("frmFrustrum"), [](AppContext &c) { return new frmFrustrum(c); });
-    windows.registerMenuOption(9, QStringLiteral("frmFrustrum"));
     windows.registerWindow(QStringLiteral("frmCircular"), [](AppContext &c) { return new frmCircular(c); });
-    windows.registerMenuOption(2, QStringLiteral("frmCircular"));
     windows.registerWindow(QStringLiteral("frmTruss"), [](AppContext &c) { return new frmTruss(c); });
-    windows.registerMenuOption(5, QStringLiteral("frmTruss"));
     windows.registerWindow(QStringLiteral("frmTriangle"), [](AppContext &c) { return new frmTriangle(c); });
-    windows.registerMenuOption(0, QStringLiteral("frmTriangle"));
     windows.registerWindow(QStringLiteral("frmOblique"), [](AppContext &c) { return new frmOblique(c); });
-    windows.registerMenuOption(1, QStringLiteral("frmOblique"));
 }

@@ -3,7 +3,7 @@
 
 class WindowManager;
 
-// Registers this folder's calculator windows and enables their main-menu options.
+// Registers this folder's windows by name; app/program_windows.cpp puts them on the main menu.
 void registerGeometryWindows(WindowManager &windows);
 
 #endif

@@ -12,5 +12,4 @@ void registerHipWindows(WindowManager &windows)
     for (const DrawingDesign &drawing : frmHip::drawingTable())
         windows.registerWindow(drawing.windowName,
                                [drawing](AppContext &c) { return frmHip::makeDrawingWindow(c, drawing); });
-    windows.registerMenuOption(3, QStringLiteral("frmHip"));
 }

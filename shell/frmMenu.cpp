@@ -17,21 +17,17 @@
 
 namespace {
 
-const char *const Captions[13] = {
-    "RIGHT TRIANGLE",
-    "OBLIQUE TRIANGLE",
-    "CIRCULAR SEGMENTS",
-    "HIP AND VALLEY",
-    "STAIR STRINGERS",
-    "TRUSS CAMBER",
-    "DIAGONAL BRACING",
-    "VERTICAL BRACING",
-    "SKEWED PLATE CONNECTION",
-    "FRUSTRUM OF A CONE",
-    "ADD, SUBTRACT FEET AND INCHES",
-    "NO. SPACES x FEET AND INCHES",
-    "FEET AND INCHES / NO. SPACES",
-};
+// The options stand in two columns, the left one filled first; E&XIT takes the last row of the
+// right column.
+constexpr int FirstRowY = 16;
+constexpr int RowPitch = 32;
+constexpr int OptionHeight = 25;
+constexpr int LeftColumnX = 16;
+constexpr int LeftColumnWidth = 249;
+constexpr int RightColumnX = 272;
+constexpr int RightColumnWidth = 329;
+
+int rowY(int row) { return FirstRowY + RowPitch * row; }
 
 }   // namespace
 
@@ -74,23 +70,26 @@ frmMenu::frmMenu(AppContext &context) : QMainWindow(nullptr), context_(context)
     title->setFont(Look::font(QStringLiteral("Arial"), 20.25, true, true));
     title->setGeometry(312, 72, 161, 33);
 
+    const QVector<WindowManager::MenuOption> &options = context_.windows().menuOptions();
+    const int rows = (options.size() + 2) / 2;   // the options and E&XIT, two to a row
+
     auto *frame = new QFrame(body);
     frame->setObjectName(QStringLiteral("fraMenu"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     paintBackground(frame, Look::frameGrey());
-    frame->setGeometry(80, 128, 609, 249);
+    frame->setGeometry(80, 128, 609, rowY(rows - 1) + OptionHeight + FirstRowY);
 
     const QFont optionFont = Look::font(QStringLiteral("Arial"), 12, true, true);
-    for (int i = 0; i < 13; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(Captions[i]), frame);
+    for (int i = 0; i < options.size(); ++i) {
+        auto *option = new QRadioButton(options.at(i).caption, frame);
         option->setObjectName(QStringLiteral("optMenu_%1").arg(i));
         option->setProperty("index", i);
         option->setFont(optionFont);
-        const bool left = i < 7;
-        const int row = left ? i : i - 7;
-        option->setGeometry(left ? 16 : 272, 16 + 32 * row, left ? 249 : 329, 25);
-        // Calculators that are not built into this program stay visible but cannot be chosen.
-        option->setEnabled(context_.windows().hasMenuOption(i));
+        const bool left = i < rows;
+        option->setGeometry(left ? LeftColumnX : RightColumnX, rowY(left ? i : i - rows),
+                            left ? LeftColumnWidth : RightColumnWidth, OptionHeight);
+        // An option whose window is not built into this program stays visible but cannot be chosen.
+        option->setEnabled(context_.windows().canOpenMenuOption(i));
         connect(option, &QRadioButton::clicked, this, [this, i] { choose(i); });
         optMenu.append(option);
     }
@@ -98,7 +97,7 @@ frmMenu::frmMenu(AppContext &context) : QMainWindow(nullptr), context_(context)
     cmdExit = new QPushButton(QStringLiteral("E&XIT"), frame);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setAutoDefault(false);
-    cmdExit->setGeometry(536, 208, 65, 33);
+    cmdExit->setGeometry(536, rowY(rows - 1), 65, 33);
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitProgram(context_); });
 
     // Restored, the area under the menu bar is 792 x 554, in the middle of the screen.
@@ -108,13 +107,12 @@ frmMenu::frmMenu(AppContext &context) : QMainWindow(nullptr), context_(context)
 
 void frmMenu::choose(int index)
 {
-    if (index < 0 || index > 12) return;
     WindowManager &windows = context_.windows();
-    if (!windows.hasMenuOption(index)) return;
-    // The multiply or divide window reads SpaceCount in its load, so it is set before the showing.
-    if (index == 11) context_.m.SpaceCount = 2;
-    if (index == 12) context_.m.SpaceCount = 3;
-    if (!windows.show(windows.menuOptionWindow(index))) return;
+    if (!windows.canOpenMenuOption(index)) return;
+    const WindowManager::MenuOption option = windows.menuOptions().at(index);
+    // What the chosen window's load reads is set before the showing runs that load.
+    if (option.beforeShowing) option.beforeShowing(context_);
+    if (!windows.show(option.windowName)) return;
     WindowManager::closeQuietly(this);
 }
 

@@ -8,9 +8,10 @@ class AppContext;
 class QPushButton;
 class QRadioButton;
 
-// The main menu: thirteen option buttons, one per calculator. Choosing one opens that window and
-// closes the menu; every showing of the menu builds it afresh, so no choice is remembered.
-// The option buttons are named optMenu_0 to optMenu_12 and carry their index in the property "index".
+// The main menu: one option button for each menu option the window manager holds, in its order.
+// Choosing one opens that window and closes the menu; every showing of the menu builds it afresh,
+// so no choice is remembered. The option buttons are named optMenu_<index> and carry their index
+// in the property "index".
 class frmMenu : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,7 +20,8 @@ public:
     QVector<QRadioButton *> optMenu;
     QPushButton *cmdExit = nullptr;
 
-    // The Click of option button `index`: opens its calculator and closes the menu.
+    // The Click of option button `index`: opens its calculator and closes the menu; an index
+    // without an option, or whose window cannot be built, does nothing.
     void choose(int index);
 
 protected:

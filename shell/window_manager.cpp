@@ -38,18 +38,12 @@ void WindowManager::registerWindow(const QString &name, Factory factory)
     factories_.insert(name, std::move(factory));
 }
 
-void WindowManager::registerMenuOption(int index, const QString &windowName)
-{
-    if (index < 0 || index > 12) return;
-    menuOptions_.insert(index, windowName);
-}
+void WindowManager::addMenuOption(MenuOption option) { menuOptions_.append(std::move(option)); }
 
-bool WindowManager::hasMenuOption(int index) const
+bool WindowManager::canOpenMenuOption(int index) const
 {
-    return menuOptions_.contains(index) && factories_.contains(menuOptions_.value(index));
+    return index >= 0 && index < menuOptions_.size() && isRegistered(menuOptions_.at(index).windowName);
 }
-
-QString WindowManager::menuOptionWindow(int index) const { return menuOptions_.value(index); }
 
 QWidget *WindowManager::instance(const QString &name)
 {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,8 +13,9 @@ class AppContext;
 class QObject;
 
 // At most one instance of each window. Windows are created by name through registered factories,
-// so the shell never includes a calculator; app/main.cpp registers them. A window is created
-// with WA_DeleteOnClose: closing destroys it, the next show() builds it afresh in its design state.
+// so the shell never includes a calculator; app/program_windows.cpp registers them, with the main
+// menu's options. A window is created with WA_DeleteOnClose: closing destroys it, the next show()
+// builds it afresh in its design state.
 //
 // A window that sets the property "opensMaximised" (the calculators and the main menu) is shown
 // maximised; every other window (help, about, drawings) at its own normal size.
@@ -26,10 +28,18 @@ public:
 
     void registerWindow(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const { return factories_.contains(name); }
-    // Makes main-menu option `index` (0 to 12) open the named window; unregistered options show disabled.
-    void registerMenuOption(int index, const QString &windowName);
-    bool hasMenuOption(int index) const;
-    QString menuOptionWindow(int index) const;
+    // One option of the main menu: its caption, the window it opens, and what must be set before
+    // that window is shown because its load reads it (nothing for most).
+    struct MenuOption {
+        QString caption;
+        QString windowName;
+        std::function<void(AppContext &)> beforeShowing;
+    };
+    // The menu lists its options in the order they are added; an option's index is its place there.
+    void addMenuOption(MenuOption option);
+    const QVector<MenuOption> &menuOptions() const { return menuOptions_; }
+    // Whether the option exists and its window can be built.
+    bool canOpenMenuOption(int index) const;
 
     // Creates the window if it is not open (not shown), or returns the open one.
     QWidget *instance(const QString &name);
@@ -60,7 +70,7 @@ private:
 
     AppContext &context_;
     QHash<QString, Factory> factories_;
-    QHash<int, QString> menuOptions_;
+    QVector<MenuOption> menuOptions_;
     QHash<QString, QPointer<QWidget>> open_;
     std::unique_ptr<QObject> watcher_;
 };

@@ -6,5 +6,4 @@
 void registerStairsWindows(WindowManager &windows)
 {
     windows.registerWindow(QStringLiteral("frmStairs"), [](AppContext &c) { return new frmStairs(c); });
-    windows.registerMenuOption(4, QStringLiteral("frmStairs"));
 }

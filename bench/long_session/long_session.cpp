@@ -1,5 +1,5 @@
-// The long day at the desk, run by hand: from the main menu, open each of the thirteen menu
-// choices in turn, and once the window has been painted type a job's figures and press EXECUTE
+// The long day at the desk, run by hand: from the main menu, open each of the menu choices in
+// turn, and once the window has been painted type a job's figures and press EXECUTE
 // once; once the results have been painted go back with MAIN MENU. Until the given number of
 // openings (2,600 by default), write the resident memory, the heap in use and the paint events
 // of the calculator windows every 100 openings. The program's own windows and commands do all
@@ -20,19 +20,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "arithmetic/register.h"
-#include "bracing/register.h"
+#include "app/program_windows.h"
 #include "core/module1.h"
-#include "geometry/register.h"
-#include "hip/register.h"
 #include "shell/app_context.h"
 #include "shell/qt_seams.h"
-#include "shell/shell_windows.h"
 #include "shell/window_manager.h"
-#include "stairs/register.h"
 
 namespace {
 
@@ -46,11 +42,10 @@ public:
     QString lastPrompt;   // the first one, to tell which figures were refused
 };
 
-// One menu choice and the job typed into its window: the boxes in the order a detailer fills
-// them, the case or detail picked first (0: none), and the button pressed.
+// One menu choice and the job typed into the window it opens: the boxes in the order a detailer
+// fills them, the case or detail picked first (0: none), and the button pressed.
 struct Job {
     int option;
-    const char *window;
     int pick;
     std::vector<std::pair<const char *, const char *>> boxes;
     const char *execute = "cmdExecute";
@@ -59,15 +54,14 @@ struct Job {
 const std::vector<Job> &jobs()
 {
     static const std::vector<Job> all = {
-        {0, "frmTriangle", 0, {{"txtRise", "600"}, {"txtBase", "800"}}},
-        {1, "frmOblique", 0, {{"txtSideA", "300"}, {"txtSideB", "400"}, {"txtSideC", "500"}}},
-        {2, "frmCircular", 0, {{"txtAngle", "90"}, {"txtRadius", "1000"}}},
-        {3, "frmHip", 1, {{"txtAngleS", "30"}, {"txtRise", "1000"}}},
-        {4, "frmStairs", 0, {{"txtHeight", "1000"}, {"txtTreads", "16"}, {"txtWidth", "10"}}},
-        {5, "frmTruss", 0, {{"txtSpan", "2000"}, {"txtCamber", "1.08"}, {"txtDim", "1000"}}},
-        {6, "frmDiagonal", 1, {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
+        {0, 0, {{"txtRise", "600"}, {"txtBase", "800"}}},
+        {1, 0, {{"txtSideA", "300"}, {"txtSideB", "400"}, {"txtSideC", "500"}}},
+        {2, 0, {{"txtAngle", "90"}, {"txtRadius", "1000"}}},
+        {3, 1, {{"txtAngleS", "30"}, {"txtRise", "1000"}}},
+        {4, 0, {{"txtHeight", "1000"}, {"txtTreads", "16"}, {"txtWidth", "10"}}},
+        {5, 0, {{"txtSpan", "2000"}, {"txtCamber", "1.08"}, {"txtDim", "1000"}}},
+        {6, 1, {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
         {7,
-         "frmVertical",
          0,
          {{"txtRise", "1200"},
           {"txtBase", "1600"},
@@ -79,7 +73,6 @@ const std::vector<Job> &jobs()
           {"txtF", "6"},
           {"txtG", "8"}}},
         {8,
-         "frmSkew",
          0,
          {{"txtAngle", "30"},
           {"txtFlange", "8"},
@@ -87,10 +80,10 @@ const std::vector<Job> &jobs()
           {"txtWeb2", "0.05"},
           {"txtPlThk", "0.06"},
           {"txtK1", "0.12"}}},
-        {9, "frmFrustrum", 0, {}},
-        {10, "frmAdd", 0, {{"txtDim", "1000"}}},
-        {11, "frmDivide", 0, {{"txtSpaces1", "2"}, {"txtFeet1", "1000"}}, "cmdExecute1"},
-        {12, "frmDivide", 0, {{"txtFeet", "1000"}, {"txtSpaces", "3"}}},
+        {9, 0, {}},
+        {10, 0, {{"txtDim", "1000"}}},
+        {11, 0, {{"txtSpaces1", "2"}, {"txtFeet1", "1000"}}, "cmdExecute1"},
+        {12, 0, {{"txtFeet", "1000"}, {"txtSpaces", "3"}}},
     };
     return all;
 }
@@ -129,6 +122,15 @@ public:
 
     void start()
     {
+        // One job for each menu choice, in the menu's order, so that a day covers every window.
+        const auto &options = context_.windows().menuOptions();
+        for (size_t i = 0; i < std::max(jobs().size(), size_t(options.size())); ++i)
+            if (i >= jobs().size() || i >= size_t(options.size()) || jobs()[i].option != int(i)) {
+                std::fprintf(stderr, "the jobs do not follow the %lld menu choices at %zu\n",
+                             static_cast<long long>(options.size()), i);
+                QCoreApplication::exit(2);
+                return;
+            }
         qApp->installEventFilter(this);
         context_.windows().show(QStringLiteral("frmMenu"));
         std::printf("%9s %12s %12s %12s %12s\n", "openings", "resident MB", "heap MB", "top windows", "calc paints");
@@ -168,9 +170,10 @@ private:
         auto *option = child<QRadioButton>(menu, qPrintable(QStringLiteral("optMenu_%1").arg(job.option)));
         if (!option) return;
         option->click();
-        window_ = context_.windows().find(QString::fromLatin1(job.window));
+        const QString windowName = context_.windows().menuOptions().at(job.option).windowName;
+        window_ = context_.windows().find(windowName);
         if (!window_) {
-            std::fprintf(stderr, "choice %d opened no %s\n", job.option, job.window);
+            std::fprintf(stderr, "choice %d opened no %s\n", job.option, qPrintable(windowName));
             QCoreApplication::exit(2);
             return;
         }
@@ -308,12 +311,7 @@ int main(int argc, char *argv[])
     QtPrinter printer;
     QtProgramEnd programEnd;
     AppContext context(module, messages, printer, programEnd);
-    registerShellWindows(context.windows());
-    registerGeometryWindows(context.windows());
-    registerHipWindows(context.windows());
-    registerStairsWindows(context.windows());
-    registerBracingWindows(context.windows());
-    registerArithmeticWindows(context.windows());
+    registerProgramWindows(context.windows());
 
     Session session(context, messages, openings, every);
     QTimer::singleShot(0, &session, [&session] { session.start(); });

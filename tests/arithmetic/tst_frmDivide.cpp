@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "app/program_windows.h"
 #include "arithmetic/frmDivide.h"
 #include "arithmetic/register.h"
 #include "core/faults.h"
@@ -405,7 +406,7 @@ void TestFrmDivide::openedFromTheMainMenu()
 {
     QFETCH(int, option);
     TestShell shell;
-    registerArithmeticWindows(shell.windows());
+    registerProgramWindows(shell.windows());
     QWidget *menu = shell.open(QStringLiteral("frmMenu"));
     QTest::mouseClick(menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(option)), Qt::LeftButton);
     auto *w = shell.windows().findAs<frmDivide>(QStringLiteral("frmDivide"));

@@ -2,12 +2,10 @@
 // the window used before it.
 #include <QAction>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTest>
 
 #include "geometry/frmFrustrum.h"
 #include "geometry/register.h"
-#include "shell/frmMenu.h"
 #include "tests/support/test_shell.h"
 
 class TestFrustum : public QObject {
@@ -36,17 +34,6 @@ private slots:
         QCOMPARE(picture->size(), QSize(216, 144));
         QCOMPARE(picture->parentWidget()->objectName(), QStringLiteral("Frame1"));
         QVERIFY(picture->geometry().bottom() < window->cmdExecute->y());
-    }
-
-    void menuOptionOpensIt()
-    {
-        TestShell shell;
-        registerGeometryWindows(shell.windows());
-        auto *menu = shell.openAs<frmMenu>("frmMenu");
-        QVERIFY(menu->optMenu[9]->isEnabled());
-        QTest::mouseClick(menu->optMenu[9], Qt::LeftButton);
-        QVERIFY(shell.windows().findAs<frmFrustrum>("frmFrustrum"));
-        QVERIFY(!shell.windows().find("frmMenu"));
     }
 
     void keepsThePreviousReport_data()

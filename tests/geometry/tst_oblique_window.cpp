@@ -130,8 +130,6 @@ void TestObliqueWindow::design()
     QCOMPARE(f.w->defaultButton(), f.w->cmdExecute);
     QVERIFY(f.w->cmdExecute->toolTip().isEmpty());
     QVERIFY(f.w->findChild<QWidget *>("imgOblique"));
-    QVERIFY(f.shell.windows().hasMenuOption(1));
-    QCOMPARE(f.shell.windows().menuOptionWindow(1), f.w->objectName());
     QCOMPARE(f.w->txtSideA->width(), f.w->txtArea->width());
     // Restored, the frame and the picture stand side by side in the window's 792 pixels.
     QVERIFY2(f.w->minimumSizeHint().width() <= 792, qPrintable(QString::number(f.w->minimumSizeHint().width())));

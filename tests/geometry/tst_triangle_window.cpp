@@ -77,8 +77,6 @@ void TestTriangleWindow::design()
     QCOMPARE(f.w->cmdMenu->toolTip(), QString("GO TO MAIN MENU !"));
     QCOMPARE(QFontInfo(f.w->txtRise->font()).family(), QString("Liberation Mono"));
     QVERIFY(f.w->findChild<QWidget *>("imgTriangle"));
-    QVERIFY(f.shell.windows().hasMenuOption(0));
-    QCOMPARE(f.shell.windows().menuOptionWindow(0), f.w->objectName());
     QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(0));
     // Restored, the frame and the picture stand side by side in the window's 792 pixels.
     QVERIFY2(f.w->minimumSizeHint().width() <= 792, qPrintable(QString::number(f.w->minimumSizeHint().width())));

@@ -31,8 +31,6 @@ private slots:
 void HipWindow::designState()
 {
     HipShell shell;
-    QVERIFY(shell.windows().hasMenuOption(3));
-    QCOMPARE(shell.windows().menuOptionWindow(3), QStringLiteral("frmHip"));
     shell.m.ReportLineCount = 7;
     shell.m.CaseNumber = 0;
     QWidget *w = shell.openHip();

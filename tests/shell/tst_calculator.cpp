@@ -114,7 +114,6 @@ class TestCalculator : public QObject {
     {
         shell.windows().registerWindow(windowDesign.windowName,
                                        [windowDesign](AppContext &c) { return new frmTrial(c, windowDesign); });
-        shell.windows().registerMenuOption(0, windowDesign.windowName);
     }
 
 private slots:

@@ -64,6 +64,18 @@ bool splashStillAround()
     return false;
 }
 
+// A menu of `count` options, "OPTION 0" and on; only the one at `probeAt` has a window built into
+// this program, frmProbe. Every option runs `beforeShowing` when it has one.
+void addOptions(TestShell &shell, int count, int probeAt = -1,
+                const std::function<void(AppContext &)> &beforeShowing = {})
+{
+    shell.windows().registerWindow(QStringLiteral("frmProbe"), [](AppContext &c) { return new frmProbe(c); });
+    for (int i = 0; i < count; ++i)
+        shell.windows().addMenuOption({QStringLiteral("OPTION %1").arg(i),
+                                       i == probeAt ? QStringLiteral("frmProbe") : QStringLiteral("frmNotBuilt"),
+                                       beforeShowing});
+}
+
 }   // namespace
 
 class TestStartup : public QObject {
@@ -128,41 +140,26 @@ private slots:
     void menuDesign()
     {
         TestShell shell;
-        shell.windows().registerWindow(QStringLiteral("frmProbe"), [](AppContext &c) { return new frmProbe(c); });
-        shell.windows().registerMenuOption(4, QStringLiteral("frmProbe"));
+        addOptions(shell, 13, 4);
         auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
         QVERIFY(menu);
         QCOMPARE(menu->windowTitle(), QStringLiteral("  MAIN MENU"));
         QCOMPARE(paintedBackground(menu->centralWidget()), QColor(192, 255, 255));
 
-        const QStringList captions = {"RIGHT TRIANGLE",
-                                      "OBLIQUE TRIANGLE",
-                                      "CIRCULAR SEGMENTS",
-                                      "HIP AND VALLEY",
-                                      "STAIR STRINGERS",
-                                      "TRUSS CAMBER",
-                                      "DIAGONAL BRACING",
-                                      "VERTICAL BRACING",
-                                      "SKEWED PLATE CONNECTION",
-                                      "FRUSTRUM OF A CONE",
-                                      "ADD, SUBTRACT FEET AND INCHES",
-                                      "NO. SPACES x FEET AND INCHES",
-                                      "FEET AND INCHES / NO. SPACES"};
+        QCOMPARE(menu->optMenu.size(), 13);
         for (int i = 0; i < 13; ++i) {
             auto *option = menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(i));
             QVERIFY(option);
-            QCOMPARE(option->text(), captions.at(i));
+            QCOMPARE(menu->optMenu.at(i), option);
+            QCOMPARE(option->text(), QStringLiteral("OPTION %1").arg(i));
             QCOMPARE(option->property("index").toInt(), i);
-            QCOMPARE(option->pos(), QPoint(i < 7 ? 16 : 272, 16 + 32 * (i < 7 ? i : i - 7)));
             QCOMPARE(option->height(), 25);
             QVERIFY(option->font().underline());
             QVERIFY(!option->isChecked());
-            // Only a registered calculator can be chosen.
+            // Only an option whose window is built into the program can be chosen.
             QCOMPARE(option->isEnabled(), i == 4);
         }
-        QCOMPARE(menu->findChild<QFrame *>(QStringLiteral("fraMenu"))->geometry(), QRect(80, 128, 609, 249));
         QCOMPARE(menu->cmdExit->text(), QStringLiteral("E&XIT"));
-        QCOMPARE(menu->cmdExit->geometry(), QRect(536, 208, 65, 33));
         auto *title = menu->findChild<QLabel *>(QStringLiteral("Label1"));
         QCOMPARE(title->text(), QStringLiteral("MAIN MENU"));
         QCOMPARE(title->geometry(), QRect(312, 72, 161, 33));
@@ -183,23 +180,58 @@ private slots:
         QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("&HELP"));
     }
 
+    // Two columns, the left one filled first, E&XIT in the last row of the right one; the frame
+    // grows with the rows.
+    void menuLaysOutAsManyOptionsAsItHas_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<QPoint>>("places");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("exit");
+        QTest::newRow("thirteen, as in the program")
+            << 13 << QList<QPoint>{{16, 16},  {16, 48},  {16, 80},  {16, 112},  {16, 144},  {16, 176}, {16, 208},
+                                   {272, 16}, {272, 48}, {272, 80}, {272, 112}, {272, 144}, {272, 176}}
+            << QRect(80, 128, 609, 249) << QRect(536, 208, 65, 33);
+        QTest::newRow("four: E&XIT beside the third") << 4 << QList<QPoint>{{16, 16}, {16, 48}, {16, 80}, {272, 16}}
+                                                      << QRect(80, 128, 609, 121) << QRect(536, 80, 65, 33);
+        QTest::newRow("three: E&XIT fills the right column")
+            << 3 << QList<QPoint>{{16, 16}, {16, 48}, {272, 16}} << QRect(80, 128, 609, 89) << QRect(536, 48, 65, 33);
+    }
+    void menuLaysOutAsManyOptionsAsItHas()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<QPoint>, places);
+        QFETCH(QRect, frame);
+        QFETCH(QRect, exit);
+        TestShell shell;
+        addOptions(shell, count);
+        auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
+        QList<QPoint> shown;
+        for (QRadioButton *option : menu->optMenu) shown << option->pos();
+        QCOMPARE(shown, places);
+        for (QRadioButton *option : menu->optMenu) QCOMPARE(option->width(), option->x() == 16 ? 249 : 329);
+        QCOMPARE(menu->findChild<QFrame *>(QStringLiteral("fraMenu"))->geometry(), frame);
+        QCOMPARE(menu->cmdExit->geometry(), exit);
+    }
+
     void choiceOpensCalculatorAndClosesMenu_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("spaceCount");
-        QTest::newRow("an ordinary option") << 0 << 0;
-        QTest::newRow("NO. SPACES x FEET AND INCHES") << 11 << 2;
-        QTest::newRow("FEET AND INCHES / NO. SPACES") << 12 << 3;
+        QTest::newRow("an option that opens its window alone") << 0 << 0;
+        QTest::newRow("an option that sets what the load reads") << 12 << 3;
     }
     void choiceOpensCalculatorAndClosesMenu()
     {
         QFETCH(int, index);
         QFETCH(int, spaceCount);
         TestShell shell;
-        shell.windows().registerWindow(QStringLiteral("frmProbe"), [](AppContext &c) { return new frmProbe(c); });
-        shell.windows().registerMenuOption(index, QStringLiteral("frmProbe"));
+        std::function<void(AppContext &)> beforeShowing;
+        if (spaceCount)
+            beforeShowing = [spaceCount](AppContext &c) { c.m.SpaceCount = static_cast<std::int16_t>(spaceCount); };
+        addOptions(shell, 13, index, beforeShowing);
         QWidget *menu = shell.open(QStringLiteral("frmMenu"));
-        QTest::mouseClick(menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(index)), Qt::LeftButton);
+        QVERIFY(chooseMenuOption(menu, index));
 
         auto *probe = shell.windows().findAs<frmProbe>(QStringLiteral("frmProbe"));
         QVERIFY(probe);
@@ -226,8 +258,9 @@ private slots:
     void choiceOfMissingOrOutOfRangeDoesNothing()
     {
         TestShell shell;
+        addOptions(shell, 13, 4, [](AppContext &c) { c.m.SpaceCount = 2; });
         auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
-        menu->choose(3);   // nothing registered there
+        menu->choose(3);   // a window not built into this program
         menu->choose(13);
         menu->choose(-1);
         QCOMPARE(shell.windows().find(QStringLiteral("frmMenu")), menu);
@@ -247,13 +280,13 @@ private slots:
     {
         QFETCH(QString, how);
         TestShell shell;
+        addOptions(shell, 13, 9);
         auto *menu = shell.openAs<frmMenu>(QStringLiteral("frmMenu"));
         if (how == "cmdExit")
             click(menu, how);
         else if (how == "mnuFileExit")
             menu->findChild<QAction *>(how)->trigger();
         else if (how == "enter") {
-            menu->optMenu[9]->setEnabled(true);
             menu->optMenu[9]->setFocus();
             QTest::keyClick(menu->optMenu[9], Qt::Key_Return);   // nothing: the menu has no default button
             QCOMPARE(shell.programEnd.ended, 0);

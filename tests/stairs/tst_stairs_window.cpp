@@ -82,7 +82,6 @@ void TestStairsWindow::design()
     Fixture f;
     QVERIFY(f.w);
     QCOMPARE(f.w->windowTitle(), QString("  STAIR STRINGERS"));
-    QVERIFY(f.shell.windows().hasMenuOption(4));
     QCOMPARE(f.w->defaultButton(), f.w->cmdExecute);
     QCOMPARE(f.w->lblHeight->text(), QString("HEIGHT (FLR. to FLR.) ="));
     QVERIFY(f.w->lblHeight->alignment() & Qt::AlignLeft);

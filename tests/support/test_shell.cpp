@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 
 #include "shell/shell_windows.h"
@@ -79,4 +80,13 @@ QStringList menuItems(QWidget *window, const QString &menuName)
     for (const QAction *item : menu->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + QLatin1Char('=') + item->text());
     return items;
+}
+
+bool chooseMenuOption(QWidget *menu, int index)
+{
+    auto *option = menu ? menu->findChild<QRadioButton *>(QStringLiteral("optMenu_%1").arg(index)) : nullptr;
+    if (!option) return false;
+    // A radio button answers a click on its round button or its caption, not on the rest of its width.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    return true;
 }

@@ -42,6 +42,8 @@ QPushButton *button(QWidget *window, const QString &name);
 void type(QWidget *window, const QString &boxName, const QString &text);   // replaces the text
 void click(QWidget *window, const QString &buttonName);
 QString text(QWidget *window, const QString &boxName);
+// Clicks the round button of main-menu option `index`, as the user would; false when there is none.
+bool chooseMenuOption(QWidget *menu, int index);
 // The items of the window's menu of that name, each as "objectName=caption", a separator as "-".
 QStringList menuItems(QWidget *window, const QString &menuName);
 
