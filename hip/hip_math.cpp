@@ -146,6 +146,8 @@ HipRefusal SkewOutOfRange()
     return HipRefusal("ANGLE E must be between -90 and 90 Degrees !", " ANGLE E NOT BETWEEN -90 AND 90 DEGREES");
 }
 
+HipRefusal NegativeRise() { return HipRefusal("RISE may not be negative !", " RISE MAY NOT BE NEGATIVE"); }
+
 HipRefusal ZeroRiseCase4() { return HipRefusal("RISE may not be 0 in CASE # 4 !", " RISE MAY NOT BE 0 IN CASE # 4"); }
 
 HipRefusal NoHipOrValley()
@@ -196,6 +198,7 @@ void CheckSkewAngle(float E)
 
 void CheckRise(int caseNumber, float rise)
 {
+    if (rise < 0) throw NegativeRise();
     if (caseNumber == 4 && rise == 0) throw ZeroRiseCase4();
 }
 

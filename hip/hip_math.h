@@ -86,6 +86,8 @@ public:
 HipRefusal SlopeOutOfRange(const std::string &box);   // "ANGLE S" or "ANGLE SS"
 // The ridges are skewed less than 90 degrees either way: at 90 they run parallel.
 HipRefusal SkewOutOfRange();
+// A rise is a height from the eave line up to the ridge: below the eave there is no roof.
+HipRefusal NegativeRise();
 // Case 4 finds its plan angles from the runs over the rise, which vanish with it.
 HipRefusal ZeroRiseCase4();
 // A plan angle or slope angle of 0 that reaches the solver.
@@ -108,7 +110,7 @@ struct HipSolution {
 
 // The solutions of a case in the order the window shows them, with their plan angles. Refuses
 // slope angles S (and SS in cases 2 and 4) outside 0 to 90 degrees, a skew E (cases 3 and 4)
-// outside -90 to 90 degrees and a rise of 0 in case 4, and checks that each solution can be
+// outside -90 to 90 degrees, a negative rise and a rise of 0 in case 4, and checks that each solution can be
 // framed and that every length fits the feet-inch text, so a run that starts writing can finish.
 // Throws a HipRefusal (or the codec's ValueTooLarge).
 std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, float rise);

@@ -95,6 +95,8 @@ private slots:
     void twoCase2RunsPairAfresh();
     void case3WithoutSkewLabelsC6Prime();
     void refusalLeavesWindowAsItWas();
+    void negativeRiseRefused_data();
+    void negativeRiseRefused();
     void fullReportKeepsItsLines();
 };
 
@@ -431,6 +433,49 @@ void HipRuns::refusalLeavesWindowAsItWas()
     QCOMPARE(shell.messages.shown.last().title, QStringLiteral(" ANGLE E NOT BETWEEN -90 AND 90 DEGREES"));
     QCOMPARE(shell.m.ReportLineCount, std::int16_t(5 + 6));
     QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + QString(9, QLatin1Char(' ')) + " 90");
+}
+
+// A rise below the eave line is no roof: before, case 1 with RISE -1000 showed SLOPE - 26'- 5 1/2.
+// The run stops right after the RISE line, and the window keeps the last roof it framed.
+void HipRuns::negativeRiseRefused_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QStringList>("inputs");   // S, RISE, SS, E
+    QTest::addColumn<QString>("riseLine");     // what the RISE box and its report line show
+    QTest::newRow("case 1, RISE -1000") << 1 << QStringList{"30", "-1000", "", ""}
+                                        << "- 10'- 0" + QString(11, ' ') + "-10";
+    QTest::newRow("case 2, RISE -1000") << 2 << QStringList{"30", "-1000", "45", ""}
+                                        << "- 10'- 0" + QString(11, ' ') + "-10";
+    QTest::newRow("case 3, RISE -1/16") << 3 << QStringList{"30", "-.01", "", "20"}
+                                        << "- 1/16" + Q + QString(12, ' ') + "-.005208333";
+    QTest::newRow("case 4, RISE -6 inches")
+        << 4 << QStringList{"30", "-6", "45", "20"} << "- 6" + Q + QString(15, ' ') + "-.5";
+}
+
+void HipRuns::negativeRiseRefused()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, riseLine);
+    HipShell shell;
+    QWidget *w = shell.run(1, "30", "1000");
+    const float pairing = shell.m.HipC6Sum;
+    shell.run(caseNumber, inputs[0], inputs[1], inputs[2], inputs[3]);
+
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("RISE may not be negative !"));
+    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" RISE MAY NOT BE NEGATIVE"));
+    const QStringList report = shell.report();
+    QCOMPARE(report.size(), 22 + 5);
+    QCOMPARE(report[22 + 1], "HIP AND VALLEY CASE # " + QString::number(caseNumber));
+    QCOMPARE(report[22 + 4], "    RISE =" + riseLine);
+    QCOMPARE(text(w, "txtRise"), riseLine);
+    QCOMPARE(shell.m.HipC6Sum, pairing);
+    // The case-1 roof stays in the window, its length the right way up.
+    QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
+    QCOMPARE(text(w, "txtD"), " 12" + Q + " to 12" + Q + "         45");
+    QCOMPARE(text(w, "txtSlope"), QStringLiteral(" 26'- 5 1/2         26.45751"));
 }
 
 // A second case-4 run would pass the 100th line: it stops after its inputs, as at a faulty

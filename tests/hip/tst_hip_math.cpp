@@ -468,6 +468,10 @@ void HipMath::refusals_data()
     QTest::newRow("case 4, E -90: no cosine to divide by") << 4 << 30.0 << 45.0 << -90.0 << 10.0f << e << et;
     QTest::newRow("case 4, rise 0") << 4 << 30.0 << 45.0 << 20.0 << 0.0f << "RISE may not be 0 in CASE # 4 !"
                                     << " RISE MAY NOT BE 0 IN CASE # 4";
+    const QString rise = "RISE may not be negative !", riset = " RISE MAY NOT BE NEGATIVE";
+    QTest::newRow("case 1, rise -10") << 1 << 30.0 << 0.0 << 0.0 << -10.0f << rise << riset;
+    QTest::newRow("case 2, rise -1/16 inch") << 2 << 30.0 << 45.0 << 0.0 << -0.005208333f << rise << riset;
+    QTest::newRow("case 4, rise -10") << 4 << 30.0 << 45.0 << 20.0 << -10.0f << rise << riset;
 }
 
 void HipMath::refusals()
