@@ -310,18 +310,30 @@ void HipMath::obtusePlanAngleInItsQuadrant()
     QVERIFY(std::fabs(obtuse.C6 + mirror.C6 - float(Pi)) < 1e-6f);
 }
 
-// Where every plan angle is acute the mend changes nothing: the principal arctangent, bit for bit.
+// Where every plan angle is acute the quadrant mend changes nothing: S 30, SS 45, E 20 and a rise
+// of 10 feet give the plan angles of the roof itself. Each is where the two planes stand equally
+// high over the eaves that meet at 110 and at 70 degrees (tan S sin D = tan SS sin(corner - D)),
+// found apart from the program, with the text its box shows.
 void HipMath::acutePlanAnglesAreThePrincipalArctangent()
 {
     const Case4Runs r = Case4Lengths(deg(30), deg(45), deg(20), 10);
     const Case4Angles p = Case4PlanAngles(r);
-    QCOMPARE(p.D, Single(std::atan(double(r.b) / (double(r.c) - r.d))));
-    QCOMPARE(p.DD, Single(std::atan(double(r.a) / (double(r.e) - r.f))));
-    QCOMPARE(p.DPrime, Single(std::atan(double(r.b) / (double(r.c) + r.d))));
-    QCOMPARE(p.DDPrime, Single(std::atan(double(r.a) / (double(r.e) + r.f))));
-    // a and b are the runs of the SS and S planes over the rise.
-    QCOMPARE(r.a, Single(10 / std::tan(double(deg(45)))));
-    QCOMPARE(r.b, Single(10 / std::tan(double(deg(30)))));
+    const struct {
+        float radians;
+        double degrees;
+        const char *text;
+    } angles[] = {{p.D, 75.940404, " 75.9404"},
+                  {p.DD, 34.059596, " 34.0596"},
+                  {p.DPrime, 45.626300, " 45.6263"},
+                  {p.DDPrime, 24.373700, " 24.3737"}};
+    for (const auto &a : angles) {
+        QVERIFY2(std::fabs(degreesOf(a.radians) - a.degrees) < 1e-5, a.text);
+        QCOMPARE(NumberText(RadiansToDegrees(a.radians)), std::string(a.text));
+    }
+    // a and b are the runs of the SS and S planes over the rise: 10 feet at 45 degrees, and
+    // 10 times the square root of 3 at 30 degrees.
+    QVERIFY(std::fabs(r.a - 10.0) < 2e-6);
+    QVERIFY(std::fabs(r.b - 17.320508) < 4e-6);
 }
 
 void HipMath::planAngleIdentities_data()
@@ -364,32 +376,41 @@ void HipMath::rightPlanAngle()
     for (float value : {v.R2, v.R3, v.P1, v.P2, v.P3, v.C1, v.C2, v.C4}) QVERIFY(value >= 0 && value < 1e-5f);
 }
 
-// C8 of exactly 135 degrees as held is not past the limit: C7 is shown.
+// C8 of exactly 135 degrees as held is not past the limit: C7 is shown, 45 degrees, which is the
+// single nearest a quarter of pi. One step past it, 2.3561947, is 135.0000137 degrees: C7A is
+// 180 less that, 44.9999863 degrees, held as 0.78539795.
 void HipMath::insideValleyLimit()
 {
     QCOMPARE(HipLimit135(), 2.3561945f);
     const InsideValley at = InsideValleyAngle(HipLimit135());
     QVERIFY(!at.pastLimit);
-    QCOMPARE(at.angle, Single(double(HipLimit135()) - Pi / 2));
-    const InsideValley past = InsideValleyAngle(std::nextafter(HipLimit135(), 4.0f));
+    QCOMPARE(at.angle, 0.7853982f);
+    QCOMPARE(NumberText(RadiansToDegrees(at.angle)), std::string(" 45"));
+    const float justPast = std::nextafter(HipLimit135(), 4.0f);
+    QCOMPARE(justPast, 2.3561947f);
+    const InsideValley past = InsideValleyAngle(justPast);
     QVERIFY(past.pastLimit);
-    QCOMPARE(past.angle, Single(Pi - double(std::nextafter(HipLimit135(), 4.0f))));
+    QCOMPARE(past.angle, 0.78539795f);
+    QCOMPARE(NumberText(RadiansToDegrees(past.angle)), std::string(" 44.99999"));
 }
 
-// HipC6Sum after a solution, by the case number and the sum before it (C6 here is 0.5).
+// HipC6Sum after a solution, by the case number and the sum before it (C6 here is 0.5). The
+// solver pairs the case-1 solution the same way: its C6 is 69.29519 degrees, and the sum before it
+// of 0.75 is 42.97183 degrees.
 void HipMath::pairing_data()
 {
     QTest::addColumn<int>("caseNumber");
     QTest::addColumn<float>("before");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<float>("after");
-    QTest::newRow("case 1: twice C6") << 1 << 0.0f << true << 1.0f;
-    QTest::newRow("case 3, second solution: twice C6 again") << 3 << 1.25f << true << 1.0f;
-    QTest::newRow("case 2, first of the pair") << 2 << 0.0f << false << 0.5f;
-    QTest::newRow("case 2, second of the pair") << 2 << 0.75f << true << 1.25f;
-    QTest::newRow("case 4, after a first C6 below 0") << 4 << -0.25f << false << 0.5f;
-    QTest::newRow("case 0: nothing completes, the sum stays") << 0 << 0.75f << false << 0.75f;
-    QTest::newRow("case 5: nothing completes, the sum stays") << 5 << 0.0f << false << 0.0f;
+    QTest::addColumn<double>("solvedDegrees");   // HipC6Sum after the case-1 solution
+    QTest::newRow("case 1: twice C6") << 1 << 0.0f << true << 1.0f << 138.59038;
+    QTest::newRow("case 3, second solution: twice C6 again") << 3 << 1.25f << true << 1.0f << 138.59038;
+    QTest::newRow("case 2, first of the pair") << 2 << 0.0f << false << 0.5f << 69.29519;
+    QTest::newRow("case 2, second of the pair") << 2 << 0.75f << true << 1.25f << 112.26702;
+    QTest::newRow("case 4, after a first C6 below 0") << 4 << -0.25f << false << 0.5f << 69.29519;
+    QTest::newRow("case 0: nothing completes, the sum stays") << 0 << 0.75f << false << 0.75f << 42.97183;
+    QTest::newRow("case 5: nothing completes, the sum stays") << 5 << 0.0f << false << 0.0f << 0.0;
 }
 
 void HipMath::pairing()
@@ -398,6 +419,7 @@ void HipMath::pairing()
     QFETCH(float, before);
     QFETCH(bool, complete);
     QFETCH(float, after);
+    QFETCH(double, solvedDegrees);
     const PairStep step = PairSolution(caseNumber, before, 0.5f);
     QCOMPARE(step.complete, complete);
     QCOMPARE(step.sum, after);
@@ -410,7 +432,8 @@ void HipMath::pairing()
     SolveHipConnection(m, deg(30), Case1PlanAngleD(), 10, b);
     QCOMPARE(int(m.ReportLineCount), complete ? 14 : 11);
     QCOMPARE(b.C8.empty(), !complete);
-    QCOMPARE(m.HipC6Sum, PairSolution(caseNumber, before, ConnectionAngles(deg(30), Case1PlanAngleD(), 10).C6).sum);
+    QVERIFY2(std::fabs(degreesOf(m.HipC6Sum) - solvedDegrees) < 1e-4,
+             qPrintable(QString::number(degreesOf(m.HipC6Sum))));
 }
 
 // A first solution whose C6 is not positive leaves the pair open: the next is a first again.
