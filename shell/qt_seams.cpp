@@ -3,25 +3,120 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 
+#include "shell/drawn_text.h"
 #include "shell/look.h"
 #include "shell/qt_text.h"
 #include "shell/window_manager.h"
+
+QRect PlaceMessageBox(const QRect &centred, const QVector<QRect> &readable, const QRect &screen)
+{
+    QRect all;
+    for (const QRect &area : readable) {
+        if (area.intersects(centred)) all = all.united(area);
+    }
+    if (all.isNull()) return centred;
+    for (const QRect &area : readable) all = all.united(area);
+
+    // Below first: the title above the boxes often names what is shown in them.
+    const int gap = 16;
+    const QSize size = centred.size();
+    const QRect places[] = {
+        QRect(QPoint(centred.left(), all.bottom() + 1 + gap), size),
+        QRect(QPoint(all.right() + 1 + gap, centred.top()), size),
+        QRect(QPoint(all.left() - gap - size.width(), centred.top()), size),
+        QRect(QPoint(centred.left(), all.top() - gap - size.height()), size),
+    };
+    for (const QRect &place : places) {
+        if (screen.contains(place)) return place;
+    }
+    return centred;
+}
+
+namespace {
+
+// What the user reads or works in a window: its boxes, lists and buttons, and the lines drawn on it.
+QVector<QRect> readableAreas(const QWidget *window)
+{
+    QVector<QRect> areas;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window)) continue;
+        QSize size = widget->size();
+        if (auto *drawn = qobject_cast<const DrawnText *>(widget))
+            size = size.boundedTo(drawn->sizeHint());
+        else if (!qobject_cast<const QLineEdit *>(widget) && !qobject_cast<const QAbstractItemView *>(widget) &&
+                 !qobject_cast<const QAbstractButton *>(widget))
+            continue;
+        if (!size.isEmpty()) areas.append(QRect(widget->mapToGlobal(QPoint(0, 0)), size));
+    }
+    return areas;
+}
+
+// The frame a window manager puts around a window, as far as it is known yet.
+QMargins frameAround(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// A message box that, once Qt has sized it and centred it over the window that asked, moves where
+// it leaves that window readable.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || !parentWidget()) return;
+        const QWidget *asking = parentWidget()->window();
+        // Before it is first on screen the box has no frame yet; it will get one like the window's.
+        const QMargins frame = frameGeometry() != geometry() ? frameAround(this) : frameAround(asking);
+        const QRect centred = geometry().marginsAdded(frame);
+        const QRect place = PlaceMessageBox(centred, readableAreas(asking), asking->screen()->availableGeometry());
+        if (place == centred) return;
+        // move() places the frame where the frame is known, and the box itself where it is not yet.
+        const QPoint inner = place.topLeft() + QPoint(frame.left(), frame.top());
+        move(inner - (geometry().topLeft() - pos()));
+    }
+};
+
+// The window a message is about: the active one. Right after an earlier box has closed no window is
+// active until the window system says so again, and the next box of the same run goes over the
+// window the earlier one stood over.
+QWidget *askingWindow()
+{
+    static QPointer<QWidget> lastAsking;
+    QWidget *active = QApplication::activeWindow();
+    if (active && !qobject_cast<QMessageBox *>(active)) lastAsking = active;
+    if (!active && lastAsking && lastAsking->isVisible()) return lastAsking;
+    return active;
+}
+
+}   // namespace
 
 void QtMessages::show(MessageIcon icon, const QString &prompt, const QString &title)
 {
     QMessageBox::Icon boxIcon = QMessageBox::Critical;
     if (icon == MessageIcon::Exclamation) boxIcon = QMessageBox::Warning;
     if (icon == MessageIcon::Information) boxIcon = QMessageBox::Information;
-    QMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+    PlacedMessageBox box(boxIcon, title, prompt, QMessageBox::Ok, askingWindow());
     box.exec();
 }
 

@@ -1,8 +1,10 @@
 #ifndef SHELL_SEAMS_H
 #define SHELL_SEAMS_H
 
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include "core/faults.h"
 #include "core/print_job.h"
@@ -16,6 +18,13 @@ public:
     // A modal message box with one OK button; returns when the user has closed it.
     virtual void show(MessageIcon icon, const QString &prompt, const QString &title) = 0;
 };
+
+// Where a message box stands, so that the window that asked stays readable behind it: `centred`
+// is the box, frame included, centred over that window as usual, and `readable` the window's
+// boxes, lists, buttons and drawn results, all in screen coordinates. Centred, unless that covers
+// one of them; then just below them all, or to their right, their left or above them, the first
+// that lies whole on `screen`. Where none does it stays centred.
+QRect PlaceMessageBox(const QRect &centred, const QVector<QRect> &readable, const QRect &screen);
 
 class QPainter;
 
