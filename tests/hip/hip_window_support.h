@@ -4,8 +4,10 @@
 // Driving the hip and valley window through its own widgets, for the window's tests.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "hip/register.h"
@@ -67,6 +69,18 @@ inline QString labelOf(const QString &line)
 {
     const int eq = line.indexOf(" =");
     return eq < 0 ? line : line.left(eq);
+}
+
+// Before the application is made: the offscreen platform with these screens, a JSON list of
+// screen objects, in place of its own screen of 800 by 600. The file lives in `dir`.
+inline void useOffscreenScreens(const QTemporaryDir &dir, const char *screens)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !dir.isValid()) return;
+    QFile file(dir.filePath(QStringLiteral("screens.json")));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(R"({"screens": )" + QByteArray(screens) + "}");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
 }
 
 }   // namespace hiptest

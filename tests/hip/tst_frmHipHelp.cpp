@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
@@ -14,6 +13,7 @@
 #include "hip/frmHipHelp.h"
 #include "hip/register.h"
 #include "shell/drawn_text.h"
+#include "tests/hip/hip_window_support.h"
 #include "tests/support/test_shell.h"
 
 namespace {
@@ -373,14 +373,8 @@ void HipHelp::backCloses()
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
-        QFile screens(dir.filePath(QStringLiteral("screens.json")));
-        if (screens.open(QIODevice::WriteOnly))
-            screens.write(R"({"screens": [{"name": "1024", "x": 0, "y": 0, "width": 1024, "height": 768, )"
-                          R"("logicalDpi": 96}]})");
-        screens.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    }
+    hiptest::useOffscreenScreens(dir, R"([{"name": "1024", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+                                      R"("logicalDpi": 96}])");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     HipHelp test;

@@ -2,11 +2,9 @@
 // a screen of 1024 by 768 and on a larger one: each leaves every filled box of the window readable.
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -153,15 +151,9 @@ void HipOnScreen::nextSolutionLeavesResultsReadable()
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
-        QFile screens(dir.filePath(QStringLiteral("screens.json")));
-        if (screens.open(QIODevice::WriteOnly))
-            screens.write(R"({"screens": [)"
-                          R"({"name": "1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},)"
-                          R"({"name": "1920", "x": 1024, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-        screens.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    }
+    useOffscreenScreens(dir,
+                        R"([{"name": "1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},)"
+                        R"({"name": "1920", "x": 1024, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}])");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     HipOnScreen test;
