@@ -1,8 +1,6 @@
 #include "arithmetic/add_math.h"
 
-#include "core/faults.h"
 #include "core/module1.h"
-#include "core/numeric.h"
 
 namespace {
 
@@ -14,28 +12,13 @@ std::string padded(const std::string &text)
 const std::string RunningTotalHeading = "RUNNING TOTAL";
 const std::string GrandTotalLabel = "GRAND TOTAL";
 
-// The packed entry in decimal feet, or false when the box holds nothing the codec can take: not
-// a number at all, or a dimension too large for it. The window has no messages, so such a box
-// is treated like an empty one: it asks for the grand total and keeps its text.
-bool readEntry(Module1 &m, const std::string &text, float &entry)
-{
-    // The entry's line is the tape line, not a labelled dimension line.
-    try {
-        const std::optional<float> read = m.ReadDimensionQuietly(text);
-        if (read) entry = *read;
-        return read.has_value();
-    } catch (const EntryOutOfRange &) {
-        return false;
-    }
-}
-
 }   // namespace
 
-TapeRun AddingTape::Execute(Module1 &m, const std::string &boxText)
+TapeRun AddingTape::Execute(Module1 &m, std::optional<float> entry)
 {
     TapeRun run;
-    float e = 0;
-    run.entered = readEntry(m, boxText, e);
+    run.entered = entry.has_value();
+    const float e = entry.value_or(0);
     const std::string entryFeetInches = m.FeetInchesText;
     const bool firstLine = m.ReportLinesInUse() == 0;
 

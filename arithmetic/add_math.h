@@ -1,6 +1,7 @@
 #ifndef ARITHMETIC_ADD_MATH_H
 #define ARITHMETIC_ADD_MATH_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,13 @@ struct AddingTape {
     std::string TotalText;    // feet-inch text of RunningTotal after the last entry, "=" in front
                               // when the total is above zero; empty until the first entry
 
-    // One EXECUTE with the text of the DIMENSION box. A number the codec can hold is added and
-    // gets its tape line; anything else (empty, letters, a dimension past 32767 feet) asks for
-    // the grand total, as does an entry of zero right after its own line. Report lines are
-    // appended as the tape goes, so a caller that must write all of them or none holds them in
-    // the run's report block and keeps the tape as it was until they are committed.
-    TapeRun Execute(Module1 &m, const std::string &boxText);
+    // One EXECUTE with the DIMENSION box as read: an entry, its feet-inch text in
+    // m.FeetInchesText, is added and gets its tape line; no entry (the box empty, letters, a
+    // dimension past 32767 feet: the window has no messages, so such a box asks as an empty one
+    // does) asks for the grand total, as does an entry of zero right after its own line. Report
+    // lines are appended as the tape goes, so a caller that must write all of them or none holds
+    // them in the run's report block and keeps the tape as it was until they are committed.
+    TapeRun Execute(Module1 &m, std::optional<float> entry);
 
     // A new sum: the total goes back to zero and the tape starts again at report line 0 (the
     // old lines stay behind the count, unprinted).

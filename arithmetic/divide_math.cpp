@@ -12,18 +12,6 @@ InvalidFeetAndInches::InvalidFeetAndInches() : ToolInputFault("Invalid input for
 
 InvalidSpaceCount::InvalidSpaceCount() : ToolInputFault("Invalid input for NO. SPACES") {}
 
-float ReadToolDimension(Module1 &m, const std::string &text)
-{
-    std::optional<float> read;
-    try {
-        read = m.ReadDimensionQuietly(text);
-    } catch (const EntryOutOfRange &) {
-        // More feet than an entry holds is as unusable here as a word.
-    }
-    if (!read) throw InvalidFeetAndInches();
-    return *read;
-}
-
 std::int16_t ReadSpaceCount(const std::string &text)
 {
     if (!IsNumeric(text)) throw InvalidSpaceCount();

@@ -28,10 +28,6 @@ public:
     InvalidSpaceCount();
 };
 
-// A FEET and INCHES box read silently (the tool's only report line is its answer): the packed
-// entry in decimal feet, with its feet-inch text left in FeetInchesText.
-float ReadToolDimension(Module1 &m, const std::string &text);
-
 // A NO. SPACES box: the nearest whole count, an exact half going to the even count (2.5 is 2,
 // 3.5 is 4). A negative count is taken: it lays the spaces out the other way. A count of 0 is
 // read too; CheckSpaceCount refuses it just before the division, so the tool's other box is

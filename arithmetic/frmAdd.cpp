@@ -90,13 +90,15 @@ frmAdd::frmAdd(AppContext &context) : CalculatorWindow(context, addWindowDesign(
 
 void frmAdd::Execute()
 {
-    // All of the run's lines or none: a tape line without its total, or a total without its
-    // rule, would mislead whoever reads the print. The sum goes on only once they are in.
-    holdRun();
-    AddingTape next = tape_;
-    const TapeRun run = next.Execute(m(), boxText(txtDim).toStdString());
-    commitRun();
-    tape_ = next;
+    TapeRun run;
+    {
+        // All of the run's lines or none: a tape line without its total, or a total without its
+        // rule, would mislead whoever reads the print. The sum goes on only once they are in.
+        const HeldRun held(*this);
+        const AddingTape before = tape_;
+        run = tape_.Execute(m(), readUsableDimensionBoxQuietly(txtDim));
+        commitRunKeeping(tape_, before);
+    }
 
     // Every run draws in the tape's own font, whatever was drawn before.
     surface->setDrawFont(Look::courierBold(14));

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "arithmetic/divide_math.h"
 #include "core/number_text.h"
@@ -156,11 +157,8 @@ RefusedRun frmDivide::emptiedWhenRefused(QLineEdit *first, QLineEdit *second)
 
 void frmDivide::DivideExecute()
 {
-    const float d = ReadToolDimension(m(), boxText(txtFeet).toStdString());
-    setBox(txtFeet, m().FeetInchesText);
-    const std::int16_t count = ReadSpaceCount(boxText(txtSpaces).toStdString());
-    setBox(txtSpaces, NumberText(count));
-    KeepSpaceCount(m(), count);
+    const float d = readFeetBox(txtFeet);
+    const std::int16_t count = readSpacesBox(txtSpaces);
     CheckSpaceCount(count);
     m().DivideIntoSpaces(d, "SPACES");
     setBox(txtAnswer, m().DimensionLine);
@@ -169,14 +167,28 @@ void frmDivide::DivideExecute()
 // The count is read first: a faulty count is named even when the dimension is faulty too.
 void frmDivide::MultiplyExecute()
 {
-    const std::int16_t count = ReadSpaceCount(boxText(txtSpaces1).toStdString());
-    setBox(txtSpaces1, NumberText(count));
-    KeepSpaceCount(m(), count);
-    const float d = ReadToolDimension(m(), boxText(txtFeet1).toStdString());
-    setBox(txtFeet1, m().FeetInchesText);
+    const std::int16_t count = readSpacesBox(txtSpaces1);
+    const float d = readFeetBox(txtFeet1);
     CheckSpaceCount(count);
     m().DivideIntoSpaces(SpacesTotal(count, d), "SPACES");
     setBox(txtAnswer1, m().DimensionLine);
+}
+
+// Read silently: the tool's only report line is its answer. More feet than an entry holds are as
+// unusable here as a word.
+float frmDivide::readFeetBox(QLineEdit *box)
+{
+    const std::optional<float> feet = readUsableDimensionBoxQuietly(box);
+    if (!feet) throw InvalidFeetAndInches();
+    return *feet;
+}
+
+std::int16_t frmDivide::readSpacesBox(QLineEdit *box)
+{
+    const std::int16_t count = ReadSpaceCount(boxText(box).toStdString());
+    setBox(box, NumberText(count));
+    KeepSpaceCount(m(), count);
+    return count;
 }
 
 void frmDivide::DivideClear()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdint>
 
 #include "shell/calculator_window.h"
 
@@ -57,6 +58,12 @@ private:
 
     void DivideExecute();
     void MultiplyExecute();
+    // A FEET and INCHES box: the dimension, its feet-inch text put back in the box, or
+    // InvalidFeetAndInches.
+    float readFeetBox(QLineEdit *box);
+    // A NO. SPACES box: the count, shown back in the box and kept as SpaceCount, or
+    // InvalidSpaceCount. A count of 0 is read, and refused only by CheckSpaceCount.
+    std::int16_t readSpacesBox(QLineEdit *box);
     void DivideClear();
     void MultiplyClear();
     // A tool's refused input empties both of its input boxes once the message is read.

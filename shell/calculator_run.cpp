@@ -190,6 +190,15 @@ std::optional<float> CalculatorWindow::readDimensionBoxQuietly(QLineEdit *box)
     return feet;
 }
 
+std::optional<float> CalculatorWindow::readUsableDimensionBoxQuietly(QLineEdit *box)
+{
+    try {
+        return readDimensionBoxQuietly(box);
+    } catch (const EntryOutOfRange &) {
+        return std::nullopt;
+    }
+}
+
 void CalculatorWindow::showLength(QLineEdit *box, float feet, const std::string &label)
 {
     m().FormatFeetInches(feet, label);

@@ -178,6 +178,10 @@ protected:
     std::optional<float> readDimensionBox(QLineEdit *box, const std::string &label);
     // The same without a report line of its own, where the run's own line reports the figure.
     std::optional<float> readDimensionBoxQuietly(QLineEdit *box);
+    // The same for a window that has no use for a dimension past what an entry holds (more than
+    // 32767 feet, or beyond single precision): such a box reads as one that holds no number, and
+    // keeps its text.
+    std::optional<float> readUsableDimensionBoxQuietly(QLineEdit *box);
     // A dimension box that must hold a number: InvalidBoxInput naming `boxName` when it does not.
     float readRequiredDimension(QLineEdit *box, const std::string &label, const std::string &boxName);
     // A length result: its report line (label + " =" + the dimension line), then its feet-inch

@@ -29,6 +29,11 @@ QString textOf(const TapeLine &line)
     return text;
 }
 
+// An EXECUTE with `box` typed: the box read by the codec, as the window reads it. What the codec
+// cannot hold (more than 32767 feet, beyond single precision) the window reads as no entry; its
+// test holds those cases.
+TapeRun execute(AddingTape &t, Module1 &m, const std::string &box) { return t.Execute(m, m.ReadDimensionQuietly(box)); }
+
 QStringList reportOf(const Module1 &m)
 {
     QStringList lines;
@@ -99,12 +104,6 @@ void TestAddMath::sequences_data()
     QTest::newRow("letters ask for the grand total")
         << QStringList{"100", "abc"} << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0")
         << reportFirst("  1'- 0") + reportGrand("= 1'- 0") << "= 1'- 0";
-    QTest::newRow("a dimension past 32767 feet is not taken")
-        << QStringList{"100", "3276800"} << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0")
-        << reportFirst("  1'- 0") + reportGrand("= 1'- 0") << "= 1'- 0";
-    QTest::newRow("a number beyond single precision is not taken")
-        << QStringList{"100", "1e39"} << drawnFirst("  1'- 0") + drawnGrand("= 1'- 0")
-        << reportFirst("  1'- 0") + reportGrand("= 1'- 0") << "= 1'- 0";
     QTest::newRow("an entry too small for a sixteenth is an entry of zero")
         << QStringList{"100", "-0.001"}
         << drawnFirst("  1'- 0") + QStringList{drawn("\"", "= 1'- 0")} + drawnGrand("= 1'- 0")
@@ -126,7 +125,7 @@ void TestAddMath::sequences()
     AddingTape t;
     QStringList drawnSoFar;
     for (const QString &entry : entries)
-        for (const TapeLine &line : t.Execute(m, entry.toStdString()).lines) drawnSoFar << textOf(line);
+        for (const TapeLine &line : execute(t, m, entry.toStdString()).lines) drawnSoFar << textOf(line);
     QCOMPARE(drawnSoFar, drawnLines);
     QCOMPARE(reportOf(m), report);
     QCOMPARE(QString::fromStdString(t.TotalText), totalText);
@@ -143,7 +142,6 @@ void TestAddMath::enteredOnlyForUsableNumbers_data()
     QTest::newRow("zero is an entry") << "0" << true << 0.0f;
     QTest::newRow("empty") << "" << false << 0.0f;
     QTest::newRow("letters") << "8 ft" << false << 0.0f;
-    QTest::newRow("feet past 32767 after carrying") << "3276712" << false << 0.0f;
 }
 
 void TestAddMath::enteredOnlyForUsableNumbers()
@@ -153,7 +151,7 @@ void TestAddMath::enteredOnlyForUsableNumbers()
     QFETCH(float, runningTotal);
     Module1 m;
     AddingTape t;
-    QCOMPARE(t.Execute(m, box.toStdString()).entered, entered);
+    QCOMPARE(execute(t, m, box.toStdString()).entered, entered);
     QCOMPARE(t.RunningTotal, runningTotal);
 }
 
@@ -161,7 +159,7 @@ void TestAddMath::clearStartsANewTape()
 {
     Module1 m;
     AddingTape t;
-    for (const char *entry : {"1000", "507.08", ""}) t.Execute(m, entry);
+    for (const char *entry : {"1000", "507.08", ""}) execute(t, m, entry);
     t.Clear(m);
     QCOMPARE(t.RunningTotal, 0.0f);
     QCOMPARE(t.TotalText, std::string());
@@ -169,8 +167,8 @@ void TestAddMath::clearStartsANewTape()
     // The old lines stay behind the count; the new tape overwrites them from line 0.
     QCOMPARE(m.ReportLines[3], std::string(24, ' ') + std::string(15, '='));
 
-    t.Execute(m, "100");
-    t.Execute(m, "");
+    execute(t, m, "100");
+    execute(t, m, "");
     QCOMPARE(reportOf(m), reportFirst("  1'- 0") + reportGrand("= 1'- 0"));
 }
 

@@ -3,16 +3,15 @@
 #include "arithmetic/divide_math.h"
 #include "core/module1.h"
 
-// Reading the multiply or divide window's boxes, and the multiply tool's total, without the
-// window: the refusals are the window's own two messages.
+// Reading the multiply or divide window's count, and the multiply tool's total, without the
+// window: the refusals are the window's own two messages. Its FEET and INCHES boxes are read by
+// the window base's reader; the window's test holds their cases.
 
 class TestDivideMath : public QObject {
     Q_OBJECT
 private slots:
     void spaceCounts_data();
     void spaceCounts();
-    void dimensions_data();
-    void dimensions();
     void refusalsAreTheWindowsOwnMessages();
     void spacesTotal_data();
     void spacesTotal();
@@ -59,40 +58,6 @@ void TestDivideMath::spaceCounts()
         QCOMPARE(usableCount(), count);
         QCOMPARE(int(m.SpaceCount), count);
     }
-}
-
-void TestDivideMath::dimensions_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<float>("feet");
-    QTest::addColumn<QString>("feetInches");
-    QTest::newRow("807.06") << "807.06" << false << 8.614583f << " 8'- 7 3/8";
-    QTest::newRow("1000") << "1000" << false << 10.0f << " 10'- 0";
-    QTest::newRow("negative") << "-203" << false << -2.25f << "- 2'- 3";
-    QTest::newRow("largest entry") << "3276711" << false << 32767.916f << " 32767'- 11";
-    QTest::newRow("feet past 32767 after carrying") << "3276712" << true << 0.0f << "";
-    QTest::newRow("beyond single precision") << "1e39" << true << 0.0f << "";
-    QTest::newRow("empty") << "" << true << 0.0f << "";
-    QTest::newRow("letters") << "8'-7" << true << 0.0f << "";
-}
-
-void TestDivideMath::dimensions()
-{
-    QFETCH(QString, box);
-    QFETCH(bool, refused);
-    QFETCH(float, feet);
-    QFETCH(QString, feetInches);
-    Module1 m;
-    if (refused) {
-        QVERIFY_THROWS_EXCEPTION(InvalidFeetAndInches, ReadToolDimension(m, box.toStdString()));
-    } else {
-        QCOMPARE(ReadToolDimension(m, box.toStdString()), feet);
-        QCOMPARE(QString::fromStdString(m.FeetInchesText), feetInches);
-    }
-    // Read silently: the answer line is the tool's only report line.
-    QCOMPARE(m.ReportLineCount, std::int16_t(0));
-    QCOMPARE(m.NoReportLine, std::int16_t(0));
 }
 
 void TestDivideMath::refusalsAreTheWindowsOwnMessages()

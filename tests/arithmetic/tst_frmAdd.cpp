@@ -44,6 +44,8 @@ private slots:
     void workedExample();
     void whatStaysInTheBox_data();
     void whatStaysInTheBox();
+    void unusableEntriesAreNotTaken_data();
+    void unusableEntriesAreNotTaken();
     void clearStartsANewSum();
     void reopeningStartsANewSum();
     void enterPressesExecute();
@@ -140,6 +142,31 @@ void TestFrmAdd::whatStaysInTheBox()
     QTEST(text(t.w, "txtDim"), "box");
     QTEST(t.surface()->lineCount(), "drawnLines");
     if (taken) QCOMPARE(QApplication::focusWidget(), box(t.w, "txtDim"));
+}
+
+// What the codec cannot hold is no entry: with a sum under way it asks for the grand total, and
+// the sum goes on unchanged.
+void TestFrmAdd::unusableEntriesAreNotTaken_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("a dimension past 32767 feet") << "3276800";
+    QTest::newRow("feet past 32767 after carrying") << "3276712";
+    QTest::newRow("a number beyond single precision") << "1e39";
+}
+
+void TestFrmAdd::unusableEntriesAreNotTaken()
+{
+    QFETCH(QString, typed);
+    Window t;
+    t.enter("100");
+    t.enter(typed);
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.lines(), (QStringList{"", drawn("  1'- 0", "RUNNING TOTAL"), drawnRule(14), drawnRule(11),
+                                     drawn("GRAND TOTAL", "= 1'- 0")}));
+    QCOMPARE(t.shell.report(), (QStringList{tape("  1'- 0", "RUNNING TOTAL"), Rule15, Rule15, grand("= 1'- 0")}));
+    QCOMPARE(t.w->tape().RunningTotal, 1.0f);
+    QCOMPARE(text(t.w, "txtDim"), typed);
 }
 
 void TestFrmAdd::clearStartsANewSum()

@@ -190,6 +190,10 @@ void TestFrmDivide::runs_data()
                                    << "1" << QStringList{" 9'- 3", " 1", " 1-SPACES @ 9'- 3 = 9'- 3"};
     QTest::newRow("zero dimension") << false << "0"
                                     << "3" << QStringList{"\"", " 3", " 3-SPACES @\" =\""};
+    QTest::newRow("negative dimension") << false << "-203"
+                                        << "1" << QStringList{"- 2'- 3", " 1", " 1-SPACES @- 2'- 3 =- 2'- 3"};
+    QTest::newRow("largest entry") << false << "3276711"
+                                   << "1" << QStringList{" 32767'- 11", " 1", " 1-SPACES @ 32767'- 11 = 32767'- 11"};
     QTest::newRow("3 x 807.05") << true << "807.05"
                                 << "3" << QStringList{" 3", " 8'- 7 5/16", " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16"};
     QTest::newRow("2.5 x 10 feet") << true << "1000"
@@ -233,6 +237,8 @@ void TestFrmDivide::messages_data()
                                           << "3" << feetPrompt << 3;
     QTest::newRow("divide: FEET past 32767 feet") << false << "3276800"
                                                   << "3" << feetPrompt << 3;
+    QTest::newRow("divide: FEET past 32767 feet after carrying") << false << "3276712"
+                                                                 << "3" << feetPrompt << 3;
     QTest::newRow("divide: NO. SPACES empty") << false << "1000"
                                               << "" << spacesPrompt << 3;
     QTest::newRow("divide: both faulty names FEET") << false << ""
