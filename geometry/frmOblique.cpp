@@ -155,9 +155,10 @@ void frmOblique::Execute()
             t.*p.part = readDimensionBox(inputs[i], p.label).value();
             ++sides;
         } else {
-            if (angles < 2) typedDegrees[angles] = valueOf(inputs[i]);
+            const TypedAngle angle = readTypedAngleBox(inputs[i], p.label, AngleReading::Degrees).value();
+            if (angles < 2) typedDegrees[angles] = angle.degrees;
             ++angles;
-            t.*p.part = readAngleBox(inputs[i], p.label, AngleReading::Degrees).value();
+            t.*p.part = angle.radians;
         }
         InputCase += p.weight;
         ++count;

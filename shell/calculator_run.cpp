@@ -218,3 +218,11 @@ std::optional<float> CalculatorWindow::readAngleBox(QLineEdit *box, const std::s
     setBox(box, reading == AngleReading::DegreesAndBevelShown ? m().AngleLine : m().DegreesText);
     return radians;
 }
+
+std::optional<TypedAngle> CalculatorWindow::readTypedAngleBox(QLineEdit *box, const std::string &label,
+                                                              AngleReading reading)
+{
+    if (!holdsNumber(box)) return std::nullopt;
+    const float typed = valueOf(box);
+    return TypedAngle{typed, *readAngleBox(box, label, reading)};
+}

@@ -83,6 +83,13 @@ enum class AngleReading {
     DegreesAndBevelShown,   // the degrees and bevel line; the box shows both
 };
 
+// An angle box as read: the degrees as they were typed, before the box shows them in the
+// program's form, and the radians the run works with.
+struct TypedAngle {
+    float degrees = 0;
+    float radians = 0;
+};
+
 // The base of the twelve calculator windows: FILE, HELP and DRAWINGS menus, MAIN MENU, the load
 // step, the look, the default button pressed by Enter anywhere in the window, and the guard that
 // turns a CalcFault into the user's message. A calculator supplies its rows and its commands.
@@ -189,6 +196,9 @@ protected:
     void showLength(QLineEdit *box, float feet, const std::string &label);
     // An angle box in degrees, as `reading` says; the radians, or empty as above.
     std::optional<float> readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading);
+    // The same, with the degrees as typed beside the radians, for a window that judges an angle
+    // by what was typed.
+    std::optional<TypedAngle> readTypedAngleBox(QLineEdit *box, const std::string &label, AngleReading reading);
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
