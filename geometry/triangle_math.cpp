@@ -25,6 +25,25 @@ void checkSlopeLonger(float slope, float leg, const std::string &legName)
         throw NoRightTriangle("SLOPE", "SLOPE must be longer than " + legName + ".");
 }
 
+// A solved length for the box `boxName`, refused in that box's name when it is too long to show:
+// every length of a run is solved before any is shown, so a refused run shows none of them. It is
+// checked again once held as a single, which may round a length just short of the limit up to it.
+float solvedLength(double feet, const std::string &boxName)
+{
+    CheckShowableLength(feet, boxName);
+    const float length = Single(feet);
+    CheckShowableLength(length, boxName);
+    return length;
+}
+
+// The leg that a slope and the other leg leave.
+float otherLeg(float slope, float leg, const std::string &legName, const std::string &otherName)
+{
+    checkLength(leg, legName);
+    checkSlopeLonger(slope, leg, legName);
+    return solvedLength(SquareRoot(square(slope) - square(leg)), otherName);
+}
+
 }   // namespace
 
 NoRightTriangle::NoRightTriangle(const std::string &boxName, const std::string &reason)
@@ -50,37 +69,33 @@ RightTriangle SolveRightTriangle(std::int16_t inputCase, const RightTriangle &kn
         checkLength(t.rise, "RISE");
         checkLength(t.base, "BASE");
         t.angle = Single(std::atan(Divide(t.rise, t.base)));
-        t.slope = Single(Divide(t.rise, sine(t.angle)));
+        t.slope = solvedLength(Divide(t.rise, sine(t.angle)), "SLOPE");
         break;
     case RiseAndSlope:
-        checkLength(t.rise, "RISE");
-        checkSlopeLonger(t.slope, t.rise, "RISE");
-        t.base = Single(SquareRoot(square(t.slope) - square(t.rise)));
+        t.base = otherLeg(t.slope, t.rise, "RISE", "BASE");
         t.angle = Single(std::atan(Divide(t.rise, t.base)));
         break;
     case BaseAndSlope:
-        checkLength(t.base, "BASE");
-        checkSlopeLonger(t.slope, t.base, "BASE");
-        t.rise = Single(SquareRoot(square(t.slope) - square(t.base)));
+        t.rise = otherLeg(t.slope, t.base, "BASE", "RISE");
         t.angle = Single(std::atan(Divide(t.rise, t.base)));
         break;
     case RiseAndAngle:
         checkLength(t.rise, "RISE");
         CheckRightTriangleAngle(t.angle);
-        t.base = Single(Divide(t.rise, tangent(t.angle)));
-        t.slope = Single(Divide(t.rise, sine(t.angle)));
+        t.base = solvedLength(Divide(t.rise, tangent(t.angle)), "BASE");
+        t.slope = solvedLength(Divide(t.rise, sine(t.angle)), "SLOPE");
         break;
     case BaseAndAngle:
         checkLength(t.base, "BASE");
         CheckRightTriangleAngle(t.angle);
-        t.rise = Single(t.base * tangent(t.angle));
-        t.slope = Single(Divide(t.base, cosine(t.angle)));
+        t.rise = solvedLength(t.base * tangent(t.angle), "RISE");
+        t.slope = solvedLength(Divide(t.base, cosine(t.angle)), "SLOPE");
         break;
     case SlopeAndAngle:
         checkLength(t.slope, "SLOPE");
         CheckRightTriangleAngle(t.angle);
-        t.rise = Single(t.slope * sine(t.angle));
-        t.base = Single(t.slope * cosine(t.angle));
+        t.rise = solvedLength(t.slope * sine(t.angle), "RISE");
+        t.base = solvedLength(t.slope * cosine(t.angle), "BASE");
         break;
     default: throw ArithmeticFault();
     }

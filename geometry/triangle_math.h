@@ -46,7 +46,9 @@ bool IsRightTriangleCase(std::int16_t inputCase);
 void CheckRightTriangleAngle(float radians);
 
 // The known parts of `inputCase` are taken from `known`; returns all four parts. Throws
-// NoRightTriangle for values with no triangle, ArithmeticFault when a result overflows single.
+// NoRightTriangle for values with no triangle; ValueTooLarge, naming RISE, BASE or SLOPE, for the
+// first solved length (in the order the window shows them) too long to show; ArithmeticFault
+// where a formula cannot be computed.
 RightTriangle SolveRightTriangle(std::int16_t inputCase, const RightTriangle &known);
 
 // Rise x base / 2 in square feet, to 2 decimal places (an exact half to the even digit).

@@ -60,6 +60,7 @@ private slots:
     void refusals_data();
     void refusals();
     void refusedAngleIsNotKept();
+    void resultTooLarge_data();
     void resultTooLarge();
     void fullReport();
 };
@@ -337,14 +338,35 @@ void TestTriangleWindow::refusedAngleIsNotKept()
     QCOMPARE(f.prompts().last(), QString("2-Values must be entered !"));
 }
 
+// A length past any dimension is told in the name of the first box it would go to, and no solved
+// length is written: not the one too long, nor the other.
+void TestTriangleWindow::resultTooLarge_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("prompt");
+    const QString limit = " A dimension must stay below 2147483648 feet.";
+    // Base and slope both run out of reach; the base is shown first.
+    QTest::newRow("rise at an angle all but 0")
+        << QStringList{"500", "", "", "1E-30"} << "Result Too Large for BASE !" + limit;
+    // 10000 feet of base at the last angle short of square rise some 1.3E+11 feet.
+    QTest::newRow("base at an angle all but square")
+        << QStringList{"", "1000000", "", "89.99999"} << "Result Too Large for RISE !" + limit;
+}
+
 void TestTriangleWindow::resultTooLarge()
 {
-    // An angle all but 0 lays the base out past any dimension: told, never written as a number.
+    QFETCH(QStringList, typed);
+    QFETCH(QString, prompt);
     Fixture f;
-    f.enter({"500", "", "", "1E-30"});
+    f.enter(typed);
     click(f.w, "cmdExecute");
-    QCOMPARE(f.prompts(), QStringList{QString::fromStdString(ValueTooLarge().prompt())});
-    QCOMPARE(text(f.w, "txtBase"), QString());
+    QCOMPARE(f.prompts(), QStringList{prompt});
+    QCOMPARE(f.shell.messages.shown[0].title, QString(" RESULT TOO LARGE"));
+    QCOMPARE(f.shell.messages.shown[0].icon, MessageIcon::Critical);
+    for (int i = 0; i < 3; ++i)
+        if (typed.at(i).isEmpty()) QCOMPARE(text(f.w, Boxes.at(i)), QString());
+    QCOMPARE(text(f.w, "txtArea"), QString());
+    // The heading block, the length and the angle read, the two empty lines.
     QCOMPARE(f.shell.report().size(), 3 + 2 + 2);
 }
 
