@@ -32,12 +32,6 @@ struct Fixture {
         for (const QString &name : Boxes) texts << text(w, name);
         return texts;
     }
-    QStringList prompts() const
-    {
-        QStringList shown;
-        for (const auto &message : shell.messages.shown) shown << message.prompt;
-        return shown;
-    }
     TestShell shell;
     frmTriangle *w = nullptr;
 };
@@ -183,7 +177,7 @@ void TestTriangleWindow::runs()
     click(f.w, "cmdExecute");
     QCOMPARE(f.boxes(), boxes);
     QCOMPARE(f.shell.report(), Heading + report);
-    QCOMPARE(f.prompts(), prompts);
+    QCOMPARE(f.shell.messages.prompts(), prompts);
 }
 
 void TestTriangleWindow::insufficientMessage()
@@ -198,7 +192,7 @@ void TestTriangleWindow::insufficientMessage()
     f.enter({"300", "400"});
     click(f.w, "cmdExecute");
     click(f.w, "cmdExecute");
-    QCOMPARE(f.prompts().last(), QString("2-Values must be entered !"));
+    QCOMPARE(f.shell.messages.prompts().last(), QString("2-Values must be entered !"));
     QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(5 + 10 + 5));
 }
 
@@ -233,7 +227,7 @@ void TestTriangleWindow::sameBevel()
     QCOMPARE(run, expected);
     // The name the kept-bevel run leaves behind, after its block was headed RIGHT TRIANGLE.
     QCOMPARE(QString::fromStdString(f.shell.m.ReportHeading), QString("SAME BEVEL"));
-    QVERIFY(f.prompts().isEmpty());
+    QVERIFY(f.shell.messages.prompts().isEmpty());
 }
 
 void TestTriangleWindow::keptBevelSurvivesReopening()
@@ -251,7 +245,7 @@ void TestTriangleWindow::keptBevelSurvivesReopening()
     type(f.w, "txtSlope", "1000");
     click(f.w, "cmdExecute");
     QCOMPARE(f.boxes(), (QStringList{" 6'- 0", " 8'- 0", " 10'- 0", " 9" + Tail, " 36.8699", " 24 SQ.FT."}));
-    QVERIFY(f.prompts().isEmpty());
+    QVERIFY(f.shell.messages.prompts().isEmpty());
 }
 
 void TestTriangleWindow::keptBevelWinsOverTypedAngle()
@@ -335,7 +329,7 @@ void TestTriangleWindow::refusedAngleIsNotKept()
     type(f.w, "txtAngle", "");
     type(f.w, "txtBase", "400");
     click(f.w, "cmdExecute");
-    QCOMPARE(f.prompts().last(), QString("2-Values must be entered !"));
+    QCOMPARE(f.shell.messages.prompts().last(), QString("2-Values must be entered !"));
 }
 
 // A length past any dimension is told in the name of the first box it would go to, and no solved
@@ -360,7 +354,7 @@ void TestTriangleWindow::resultTooLarge()
     Fixture f;
     f.enter(typed);
     click(f.w, "cmdExecute");
-    QCOMPARE(f.prompts(), QStringList{prompt});
+    QCOMPARE(f.shell.messages.prompts(), QStringList{prompt});
     QCOMPARE(f.shell.messages.shown[0].title, QString(" RESULT TOO LARGE"));
     QCOMPARE(f.shell.messages.shown[0].icon, MessageIcon::Critical);
     for (int i = 0; i < 3; ++i)
@@ -379,12 +373,12 @@ void TestTriangleWindow::fullReport()
         click(f.w, "cmdExecute");
     }
     QCOMPARE(f.shell.m.ReportLineCount, std::int16_t(100));
-    QVERIFY(f.prompts().isEmpty());
+    QVERIFY(f.shell.messages.prompts().isEmpty());
     const QStringList before = f.shell.report();
 
     f.enter({"300", "400"});
     click(f.w, "cmdExecute");
-    QCOMPARE(f.prompts(), QStringList{QString::fromStdString(ReportFull().prompt())});
+    QCOMPARE(f.shell.messages.prompts(), QStringList{QString::fromStdString(ReportFull().prompt())});
     QCOMPARE(f.shell.report(), before);
 }
 

@@ -53,6 +53,8 @@ public:
     using CalculatorWindow::readDimensionBox;
     using CalculatorWindow::readDimensionBoxQuietly;
     using CalculatorWindow::readRequiredDimension;
+    using CalculatorWindow::readTypedAngleBox;
+    using CalculatorWindow::readUsableDimensionBoxQuietly;
     using CalculatorWindow::requireNumber;
     using CalculatorWindow::setBox;
     using CalculatorWindow::showLength;
@@ -172,6 +174,47 @@ private slots:
         type(w, QStringLiteral("txtLength"), QStringLiteral("1000"));
         w->run([&] { w->readDimensionBox(w->txtLength, "LENGTH"); });
         QCOMPARE(shell.report().size(), 1);
+    }
+
+    // Where more feet than an entry holds is as unusable as a word, the box keeps what was typed.
+    void anEntryPastItsLimitIsNoUsableDimension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("32767 feet 11 inches") << "3276711" << true << " 32767'- 11";
+        QTest::newRow("32768 feet") << "3276800" << false << "3276800";
+        QTest::newRow("32767 feet and 12 inches carry past it") << "3276712" << false << "3276712";
+        QTest::newRow("beyond single precision") << "1e39" << false << "1e39";
+    }
+    void anEntryPastItsLimitIsNoUsableDimension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, usable);
+        QFETCH(QString, shown);
+        type(w, QStringLiteral("txtLength"), typed);
+        std::optional<float> read;
+        w->run([&] { read = w->readUsableDimensionBoxQuietly(w->txtLength); });
+        QCOMPARE(read.has_value(), usable);
+        QCOMPARE(w->txtLength->text(), shown);
+        QVERIFY(shell.report().isEmpty());
+        QVERIFY(shell.messages.shown.isEmpty());
+    }
+
+    void anAngleIsReadOnceWithTheDegreesTyped()
+    {
+        type(w, QStringLiteral("txtAngle"), QStringLiteral("30"));
+        std::optional<TypedAngle> read;
+        w->run([&] { read = w->readTypedAngleBox(w->txtAngle, "ANGLE", AngleReading::Degrees); });
+        QVERIFY(read);
+        QCOMPARE(read->degrees, 30.0f);
+        QVERIFY(qAbs(read->radians - 0.5235988f) < 1e-6f);
+        QCOMPARE(w->txtAngle->text(), QStringLiteral(" 30"));
+        QCOMPARE(shell.report(), QStringList{"ANGLE = 30"});
+
+        type(w, QStringLiteral("txtAngle"), QString());
+        w->run([&] { read = w->readTypedAngleBox(w->txtAngle, "ANGLE", AngleReading::Degrees); });
+        QVERIFY(!read);
     }
 
     void aNumberIsRequiredWhereABoxMustHoldOne()
