@@ -9,12 +9,11 @@
 
 namespace {
 
-// A feet-inch text counts its feet in 32 bits: a length from 2,147,483,648 feet on cannot be
-// shown, so it is refused before any of the run's results is written.
-float Length(double feet)
+// A result length for the box whose caption is `box`: one that box cannot show is refused,
+// naming it, before any of the run's results is written.
+float Length(double feet, const char *box)
 {
-    if (!std::isfinite(feet) || std::fabs(feet) >= 2147483648.0)
-        throw CalcFault("Result too large to show !", " RESULT TOO LARGE !");
+    CheckShowableLength(feet, box);
     return Single(feet);
 }
 
@@ -59,7 +58,7 @@ double HalfAngle(float radius, float chord)
 }
 
 // The rise from the chord and the angle, good for any angle up to a whole turn.
-float RiseOf(float chord, float angle) { return Length(chord / 2.0 * std::tan(angle / 4.0)); }
+float RiseOf(float chord, float angle) { return Length(chord / 2.0 * std::tan(angle / 4.0), "RISE"); }
 
 }   // namespace
 
@@ -70,8 +69,8 @@ Segment SegmentFromAngleRadius(float angle, float radius)
     Segment s;
     s.angle = angle;
     s.radius = radius;
-    s.chord = Length(2.0 * radius * std::sin(angle / 2.0));
-    s.arc = Length(static_cast<double>(angle) * radius);
+    s.chord = Length(2.0 * radius * std::sin(angle / 2.0), "CHORD");
+    s.arc = Length(static_cast<double>(angle) * radius, "ARC");
     s.rise = RiseOf(s.chord, angle);
     return s;
 }
@@ -85,8 +84,8 @@ Segment SegmentFromAngleChord(float angle, float chord)
     Segment s;
     s.angle = angle;
     s.chord = chord;
-    s.radius = Length(chord / 2.0 / std::sin(angle / 2.0));
-    s.arc = Length(static_cast<double>(s.radius) * angle);
+    s.radius = Length(chord / 2.0 / std::sin(angle / 2.0), "RADIUS");
+    s.arc = Length(static_cast<double>(s.radius) * angle, "ARC");
     s.rise = RiseOf(chord, angle);
     return s;
 }
@@ -105,7 +104,7 @@ Segment SegmentFromRadiusChord(float radius, float chord)
     s.radius = radius;
     s.chord = chord;
     s.angle = Single(2.0 * HalfAngle(radius, chord));
-    s.arc = Length(static_cast<double>(s.angle) * radius);
+    s.arc = Length(static_cast<double>(s.angle) * radius, "ARC");
     s.rise = RiseOf(chord, s.angle);
     return s;
 }
@@ -119,8 +118,8 @@ Segment SegmentFromAngleArc(float angle, float arc)
     Segment s;
     s.angle = angle;
     s.arc = arc;
-    s.radius = Length(static_cast<double>(arc) / angle);
-    s.chord = Length(2.0 * s.radius * std::sin(angle / 2.0));
+    s.radius = Length(static_cast<double>(arc) / angle, "RADIUS");
+    s.chord = Length(2.0 * s.radius * std::sin(angle / 2.0), "CHORD");
     s.rise = RiseOf(s.chord, angle);
     return s;
 }
@@ -137,7 +136,7 @@ Segment SegmentFromRadiusArc(float radius, float arc)
     // An arc once round the circle or more cuts off no segment; judged on the angle it gives, as
     // the angle box would show it.
     if (RadiansToDegrees(s.angle) >= 360) throw CalcFault("Arc cannot be >= Circumference.", " ARC >= CIRCUMFERENCE !");
-    s.chord = Length(2.0 * radius * std::sin(s.angle / 2.0));
+    s.chord = Length(2.0 * radius * std::sin(s.angle / 2.0), "CHORD");
     s.rise = RiseOf(s.chord, s.angle);
     return s;
 }
@@ -150,13 +149,13 @@ Segment SegmentFromChordRise(float chord, float rise)
     Segment s;
     s.chord = chord;
     s.rise = rise;
-    s.radius = Length((static_cast<double>(chord) * chord + 4.0 * rise * rise) / (8.0 * rise));
+    s.radius = Length((static_cast<double>(chord) * chord + 4.0 * rise * rise) / (8.0 * rise), "RADIUS");
     // A rise above half the chord puts the centre inside the segment: the segment is the larger
     // part of the circle, and its angle is a whole turn less the smaller segment's angle.
     const double half = HalfAngle(s.radius, chord);
     const bool larger = chord > 0 && 2.0 * rise > chord;
     s.angle = Single(larger ? 2.0 * (Pi - half) : 2.0 * half);
-    s.arc = Length(static_cast<double>(s.angle) * s.radius);
+    s.arc = Length(static_cast<double>(s.angle) * s.radius, "ARC");
     return s;
 }
 
@@ -164,7 +163,7 @@ Circle FullCircle(float radius)
 {
     RefuseNegative(radius, "Radius", "RADIUS");
     Circle c;
-    c.circumference = Length(radius * 6.28318530718);
+    c.circumference = Length(radius * 6.28318530718, "CIRCUM");
     const float area = Single(static_cast<double>(radius) * radius * 3.14159265359);
     c.area = Single(RoundHalfEven(area, 2));
     return c;

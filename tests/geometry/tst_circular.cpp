@@ -255,6 +255,13 @@ void TestCircular::execute_data()
                                       << QStringList{dim("RADIUS", Inch, " 0"), dim("   ARC", " 10'- 0", " 10")}
                                       << "Radius cannot be 0."
                                       << " RADIUS = 0 !";
+    // (32767^2 + 4 x (1/192)^2) / (8 / 192) = 25,768,230,936 feet of radius: more than a box can
+    // show. The radius box is named, and no result is written.
+    QTest::newRow("chord 32767'- 0, rise 1/16 inch: radius too large to show")
+        << QStringList{"", "", "3276700", "", ".01"} << QStringList{"", "", " 32767'- 0", "", " 1/16\""}
+        << QStringList{dim(" CHORD", " 32767'- 0", " 32767"), dim("  RISE", " 1/16\"", " .005208333")}
+        << "Result Too Large for RADIUS ! A dimension must stay below 2147483648 feet."
+        << " RESULT TOO LARGE";
     QTest::newRow("chord 10, rise 0") << QStringList{"", "", "1000", "", "0"}
                                       << QStringList{"", "", " 10'- 0", "", Inch}
                                       << QStringList{dim(" CHORD", " 10'- 0", " 10"), dim("  RISE", Inch, " 0")}
@@ -466,7 +473,8 @@ void TestCircular::refusedRunKeepsSegment_data()
     QTest::newRow("chord 10, rise -2") << segment90 << QStringList{"", "", "1000", "", "-200"} << "Rise cannot be < 0."
                                        << y90;
     QTest::newRow("chord 32767'- 0, rise 1/16 inch: radius too large to show")
-        << segment90 << QStringList{"", "", "3276700", "", ".01"} << "Result too large to show !" << y90;
+        << segment90 << QStringList{"", "", "3276700", "", ".01"}
+        << "Result Too Large for RADIUS ! A dimension must stay below 2147483648 feet." << y90;
     // Chord 10 and rise 2 give a radius of 7'- 3, its centre 5.25 feet below the chord: 3 feet out
     // the arc stands root(7.25^2 - 3^2) - 5.25 = 1.350189 feet (1'- 4 3/16) above the chord.
     QTest::newRow("after chord 10, rise 2: radius 20 and rise 5")

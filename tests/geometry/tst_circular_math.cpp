@@ -219,15 +219,15 @@ void TestCircularMath::refused_data()
                                       << " RADIUS = 0 !";
     QTest::newRow("chord 10, rise 0") << Given::ChordRise << 10.f << 0.f << "Rise cannot be 0."
                                       << " RISE = 0 !";
+    const QString radiusTooLarge =
+        QStringLiteral("Result Too Large for RADIUS ! A dimension must stay below 2147483648 feet.");
+    const QString tooLargeTitle = QStringLiteral(" RESULT TOO LARGE");
     QTest::newRow("chord 32767, rise 1/16 inch: radius past 2^31 feet")
-        << Given::ChordRise << 32767.f << 1.f / 192 << "Result too large to show !"
-        << " RESULT TOO LARGE !";
+        << Given::ChordRise << 32767.f << 1.f / 192 << radiusTooLarge << tooLargeTitle;
     QTest::newRow("angle 1E-6, chord 32767: radius past 2^31 feet")
-        << Given::AngleChord << 1e-6f << 32767.f << "Result too large to show !"
-        << " RESULT TOO LARGE !";
+        << Given::AngleChord << 1e-6f << 32767.f << radiusTooLarge << tooLargeTitle;
     QTest::newRow("angle 1E-30, arc 10: radius past single precision")
-        << Given::AngleArc << 1e-30f << 10.f << "Result too large to show !"
-        << " RESULT TOO LARGE !";
+        << Given::AngleArc << 1e-30f << 10.f << radiusTooLarge << tooLargeTitle;
 }
 
 void TestCircularMath::refused()

@@ -78,8 +78,9 @@ void TestTrussMath::refused_data()
     QTest::newRow("half-span 0, distance 0") << 0.f << 0.f << 0.125f << "HALF-SPAN cannot be 0 !"
                                              << " HALF-SPAN = 0";
     QTest::newRow("half-span 1/16 inch, distance -32767, camber 32767")
-        << -32767.f << 1.f / 192 << 32767.f << "CAMBER too large to show !"
-        << " CAMBER TOO LARGE";
+        << -32767.f << 1.f / 192 << 32767.f
+        << "Result Too Large for CAMBER ! A dimension must stay below 2147483648 feet."
+        << " RESULT TOO LARGE";
 }
 
 void TestTrussMath::refused()
