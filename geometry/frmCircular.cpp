@@ -106,19 +106,19 @@ void frmCircular::Execute()
     // What is read belongs to this run alone until its segment is solved: a refused run leaves
     // ENTER X or Y the last segment that was.
     std::int16_t InputCase = 0;
-    // The full circle is told by the degrees as typed, before the box shows them rounded.
-    const float degrees = holdsNumber(txtAngle) ? valueOf(txtAngle) : 0;
-    float theta = 0, R = 0, C = 0, H = 0;
+    float typedDegrees = 0, theta = 0, R = 0, C = 0, H = 0;
     std::optional<float> arc;
-    if (const std::optional<float> angle = readAngleBox(txtAngle, " ANGLE", AngleReading::Degrees)) {
+    if (const std::optional<TypedAngle> angle = readTypedAngleBox(txtAngle, " ANGLE", AngleReading::Degrees)) {
         InputCase = AngleWeight;
-        theta = *angle;
+        typedDegrees = angle->degrees;
+        theta = angle->radians;
     }
     if (const std::optional<float> radius = readDimensionBox(txtRadius, "RADIUS")) {
         InputCase += RadiusWeight;
         R = *radius;
     }
-    if (degrees == 360.0f && InputCase == AngleWeight + RadiusWeight) {
+    // The full circle is told by the degrees as typed, before the box shows them rounded.
+    if (typedDegrees == 360.0f && InputCase == AngleWeight + RadiusWeight) {
         ShowFullCircle(R);
         return;
     }

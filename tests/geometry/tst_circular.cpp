@@ -57,6 +57,7 @@ private slots:
     void execute_data();
     void execute();
     void nearlyWholeCircle();
+    void angleShownAs360();
     void fullCircle();
     void segmentCaptionsAfterFullCircle_data();
     void segmentCaptionsAfterFullCircle();
@@ -388,6 +389,22 @@ void TestCircular::nearlyWholeCircle()
     click(t.w, QStringLiteral("cmdExecute"));
     QVERIFY(t.shell.messages.shown.isEmpty());
     QCOMPARE(t.boxes(), QStringList({" 359.9786", " 10'- 0", " 1/16\"", " 62'- 9 15/16", " 20'- 0"}));
+}
+
+void TestCircular::angleShownAs360()
+{
+    // 359.99998 degrees is held as 359.99997, 1/30000 degree short of a turn, and its box shows
+    // 360: a segment all but closed, not the full circle. Its chord is 10 x sine(.000015 degrees)
+    // feet, no sixteenth; its arc the circumference, 31'- 5; its rise the diameter, 10'- 0.
+    Window t;
+    t.fill(QStringLiteral("359.99998"), QStringLiteral("500"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QCOMPARE(t.boxes(), QStringList({" 360", " 5'- 0", Inch, " 31'- 5", " 10'- 0"}));
+    QCOMPARE(t.label("lblChord"), QStringLiteral("CHORD ="));
+    QCOMPARE(t.label("lblArc"), QStringLiteral("ARC ="));
+    QCOMPARE(t.shell.report().mid(3, 2), QStringList({" ANGLE = 360", dim("RADIUS", " 5'- 0", " 5")}));
+    QCOMPARE(t.shell.context.kept<CircularSegmentKept>().AfterFullCircle, false);
 }
 
 void TestCircular::fullCircle()
