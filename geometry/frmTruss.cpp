@@ -84,7 +84,12 @@ frmTruss::frmTruss(AppContext &context) : CalculatorWindow(context, trussDesign(
     right->addStretch(1);
 
     setDefaultButton(cmdExecute);
-    onClick(cmdExecute, [this] { Execute(); });
+    // A box refused for holding no number is emptied once the user has been told.
+    const RefusedRun emptyBoxWithoutNumber{[this](const CalcFault &fault) {
+        if (const auto *invalid = dynamic_cast<const InvalidBoxInput *>(&fault)) setBox(invalid->box, QString());
+    }};
+    onClick(
+        cmdExecute, [this] { Execute(); }, emptyBoxWithoutNumber);
     onClick(cmdClearAll, [this] { Clear(); });
 }
 
@@ -105,31 +110,25 @@ void frmTruss::Execute()
     }
 
     if (k.HalfSpan == 0 && k.CenterCamber == 0) {
-        const std::optional<float> halfSpan = readDimensionBox(txtSpan, "HALF-SPAN OF TRUSS");
-        if (!halfSpan) {
-            showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for HALF-SPAN !"),
-                        QStringLiteral(" INVALID INPUT FOR HALF-SPAN"));
-            setBox(txtSpan, QString());
-            return;
-        }
+        const float halfSpan = readRequiredDimension(txtSpan, "HALF-SPAN OF TRUSS", "HALF-SPAN");
         // A truss without a span has no camber curve: refused as a half-span that is no number,
         // so the next run reads the half-span again.
-        if (!(*halfSpan > 0)) {
+        if (!(halfSpan > 0)) {
             showMessage(MessageIcon::Critical, QStringLiteral("HALF-SPAN must be > 0 !"),
                         QStringLiteral(" HALF-SPAN <= 0"));
             setBox(txtSpan, QString());
             return;
         }
-        k.HalfSpan = *halfSpan;
+        k.HalfSpan = halfSpan;
         surface->endLine();
         drawLine(QStringLiteral("HALF-SPAN OF TRUSS"), m().FeetInchesText);
     }
 
-    // From here on a value's line and the empty line after it go to the report together or not
-    // at all, and before anything of them is drawn or kept: the window never shows a camber the
-    // report lacks.
-    holdRun();
+    // A value's line and the empty line after it go to the report together or not at all, and
+    // before anything of them is drawn or kept: the window never shows a camber the report lacks.
+    // Each held part commits before it draws, so a full report ends the run right there.
     if (k.CenterCamber == 0) {
+        const HeldRun held(*this);
         const std::optional<float> centerCamber = readDimensionBox(txtCamber, "CAMBER @ C.L.TRUSS");
         if (!centerCamber) {
             showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for CAMBER @ C.L. !"),
@@ -145,16 +144,11 @@ void frmTruss::Execute()
         surface->endLine();
     }
 
-    if (!holdsNumber(txtDim)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for DIM. FROM C.L. !"),
-                    QStringLiteral(" INVALID INPUT FOR DIM. FROM C.L."));
-        setBox(txtDim, QString());
-        return;
-    }
+    requireNumber(txtDim, "DIM. FROM C.L.");
     // Whatever the end of a distance's run, its box is emptied and takes the focus for the next
-    // one: also when a full report drops the text the run held for it.
+    // one, also when a full report drops the run. The box is read outside the held part, so
+    // nothing the run holds writes it afterwards.
     const auto readyForNextDistance = qScopeGuard([this] {
-        setBox(txtDim, QString());
         txtDim->clear();
         txtDim->setFocus();
     });
@@ -172,9 +166,12 @@ void frmTruss::Execute()
     m().NoReportLine = 1;
     m().FormatFeetInches(camber, "CAMBER C");
     const std::string camberText = m().FeetInchesText;
-    m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + camberText);
-    m().AppendBlankReportLines(1);
-    commitRun();
+    {
+        const HeldRun held(*this);
+        m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + camberText);
+        m().AppendBlankReportLines(1);
+        commitRun();
+    }
     drawLine(QStringLiteral("CAMBER @ ") + qs(k.DimensionText) + QStringLiteral(" = "), camberText);
     surface->endLine();
 }
