@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -226,7 +227,9 @@ void frmCircular::SolveXY()
     CircularSegmentKept &k = kept();
     if (k.AfterFullCircle) throw CalcFault("X and Y need a Segment, not a Full Circle.", " NO SEGMENT !");
     if (const std::optional<float> x = readDimensionBox(txtX, "     X")) {
-        if (Single(k.SegmentChord / 2.0) > *x) {
+        // A negative X measures the other half of the segment, which mirrors this one: X is
+        // judged by its size, so that past either end of the chord there is no point of the arc.
+        if (Single(k.SegmentChord / 2.0) > std::fabs(*x)) {
             showLength(txtY, ArcHeightAt(*x, k.SegmentRadius, k.SegmentRise), "     Y");
         } else {
             showMessage(MessageIcon::Critical, QStringLiteral("X cannot be >= Chord/2."),

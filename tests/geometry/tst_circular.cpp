@@ -66,6 +66,8 @@ private slots:
     void offsetMessages_data();
     void offsetMessages();
     void offsetsAtTheChord();
+    void offsetsOnEitherSide_data();
+    void offsetsOnEitherSide();
     void bothOffsetsTyped();
     void offsetsAfterFullCircle();
     void keptAcrossReopening();
@@ -565,11 +567,21 @@ void TestCircular::offsetMessages_data()
                                    << "211.12" << QStringList{dim("     Y", " 2'- 11 3/4", " 2.979167")}
                                    << "Y cannot be >= Rise."
                                    << " Y >= RISE !";
-    // Left to the window: offsets that no point of the circle has.
+    // X is judged by its size: past the chord's end on the other side there is no arc either.
     QTest::newRow("X -1 before any segment")
         << none << "-100"
-        << "" << QStringList{dim("     X", "- 1'- 0", "-1")} << "X cannot be > Radius."
-        << " X > RADIUS !";
+        << "" << QStringList{dim("     X", "- 1'- 0", "-1")} << "X cannot be >= Chord/2."
+        << " X >= CHORD/2 !";
+    // 10 x sine 45 = 7.071068 feet each side of the rise line: - 8'- 0 would stand 1.071068 feet
+    // below the chord, and - 7'- 0 7/8 (7.072917) is a sixteenth past its end.
+    QTest::newRow("X -8 past the far end of the chord")
+        << segment90 << "-800"
+        << "" << QStringList{dim("     X", "- 8'- 0", "-8")} << "X cannot be >= Chord/2."
+        << " X >= CHORD/2 !";
+    QTest::newRow("X - 7'- 0 7/8, a sixteenth past the far end")
+        << segment90 << "-700.14"
+        << "" << QStringList{dim("     X", "- 7'- 0 7/8", "-7.072917")} << "X cannot be >= Chord/2."
+        << " X >= CHORD/2 !";
     // No point of the arc lies below its chord.
     QTest::newRow("Y -1 before any segment")
         << none << ""
@@ -584,8 +596,8 @@ void TestCircular::offsetMessages_data()
         << " Y < 0 !";
     QTest::newRow("X -6 beyond radius 5'- 6 3/4")
         << QStringList{"", "", "1000", "", "800"} << "-600"
-        << "" << QStringList{dim("     X", "- 6'- 0", "-6")} << "X cannot be > Radius."
-        << " X > RADIUS !";
+        << "" << QStringList{dim("     X", "- 6'- 0", "-6")} << "X cannot be >= Chord/2."
+        << " X >= CHORD/2 !";
     QTest::newRow("Y -18 more than a diameter below the rise")
         << segment90 << ""
         << "-1800" << QStringList{dim("     Y", "- 18'- 0", "-18")} << "Y cannot be < 0."
@@ -613,6 +625,42 @@ void TestCircular::offsetMessages()
     QTEST(t.shell.messages.shown.at(0).prompt, "prompt");
     QTEST(t.shell.messages.shown.at(0).title, "title");
     QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+}
+
+void TestCircular::offsetsOnEitherSide_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("shownX");
+    QTest::addColumn<QString>("y");
+    // The segment of 90 degrees on radius 10: its rise line halves it, and the arc stands as high
+    // at - X as at X. 3 feet out: 2.468324 feet. 7'- 0 13/16 (7.067708) out, a sixteenth inside
+    // the chord's end: root(100 - 7.067708^2) - 7.071068 = .003357 foot, .04 inch.
+    QTest::newRow("X 3'- 0") << "300"
+                             << " 3'- 0"
+                             << " 2'- 5 5/8";
+    QTest::newRow("X - 3'- 0") << "-300"
+                               << "- 3'- 0"
+                               << " 2'- 5 5/8";
+    QTest::newRow("X 7'- 0 13/16") << "700.13"
+                                   << " 7'- 0 13/16"
+                                   << " 1/16\"";
+    QTest::newRow("X - 7'- 0 13/16") << "-700.13"
+                                     << "- 7'- 0 13/16"
+                                     << " 1/16\"";
+}
+
+void TestCircular::offsetsOnEitherSide()
+{
+    Window t;
+    t.fill(QStringLiteral("90"), QStringLiteral("1000"), QString(), QString(), QString());
+    click(t.w, QStringLiteral("cmdExecute"));
+    QFETCH(QString, x);
+    type(t.w, QStringLiteral("txtX"), x);
+    click(t.w, QStringLiteral("cmdSolve"));
+    QVERIFY(t.shell.messages.shown.isEmpty());
+    QTEST(text(t.w, QStringLiteral("txtX")), "shownX");
+    QTEST(text(t.w, QStringLiteral("txtY")), "y");
+    QCOMPARE(t.shell.report().size(), 10);
 }
 
 void TestCircular::offsetsAtTheChord()
