@@ -27,24 +27,32 @@ void RefuseAngleOutsideTurn(float angle)
     if (degrees > 360) throw CalcFault("Angle cannot be > 360.", " ANGLE > 360 !");
 }
 
-void RefuseZeroAngle(float angle)
-{
-    if (angle == 0) throw CalcFault("Angle cannot be 0.", " ANGLE = 0 !");
-}
-
-// A whole turn closes the circle on itself: no chord spans it, and the arc is the circumference.
-// The half angle's sine is 0 there, as at 0 degrees; only the rounding of the program's pi would
-// leave a radius of tens of millions of feet, of either sign.
-void RefuseWholeTurn(float angle, const char *given)
-{
-    if (RadiansToDegrees(angle) == 360)
-        throw CalcFault(std::string("Angle cannot be 360 with ") + given + ".", " ANGLE = 360 !");
-}
-
 // Radius, chord, arc and rise are lengths of the figure, never directions: none is below 0.
 void RefuseNegative(float length, const char *name, const char *title)
 {
     if (length < 0) throw CalcFault(std::string(name) + " cannot be < 0.", std::string(" ") + title + " < 0 !");
+}
+
+// The chord or the arc, given with the angle and without the radius: how its refusals name it.
+struct GivenLength {
+    const char *withArticle;   // "a Chord"
+    const char *name;          // "Chord"
+    const char *title;         // "CHORD"
+};
+constexpr GivenLength GivenChord{"a Chord", "Chord", "CHORD"};
+constexpr GivenLength GivenArc{"an Arc", "Arc", "ARC"};
+
+// The radius of an angle and a chord or an arc divides by the angle or its half's sine. At none
+// nothing is cut off. A whole turn closes the circle on itself: no chord spans it, and the arc is
+// the circumference. The half angle's sine is 0 there, as at 0 degrees; only the rounding of the
+// program's pi would leave a radius of tens of millions of feet, of either sign.
+void RefuseAngleWithLength(float angle, float length, const GivenLength &given)
+{
+    RefuseAngleOutsideTurn(angle);
+    if (angle == 0) throw CalcFault("Angle cannot be 0.", " ANGLE = 0 !");
+    if (RadiansToDegrees(angle) == 360)
+        throw CalcFault(std::string("Angle cannot be 360 with ") + given.withArticle + ".", " ANGLE = 360 !");
+    RefuseNegative(length, given.name, given.title);
 }
 
 // Half the central angle from the radius and the chord, for the smaller segment on that chord.
@@ -60,6 +68,13 @@ double HalfAngle(float radius, float chord)
 // The rise from the chord and the angle, good for any angle up to a whole turn.
 float RiseOf(float chord, float angle) { return Length(chord / 2.0 * std::tan(angle / 4.0), "RISE"); }
 
+// The chord and then the rise of a segment whose radius and angle are known.
+void FindChordAndRise(Segment &s)
+{
+    s.chord = Length(2.0 * s.radius * std::sin(s.angle / 2.0), "CHORD");
+    s.rise = RiseOf(s.chord, s.angle);
+}
+
 }   // namespace
 
 Segment SegmentFromAngleRadius(float angle, float radius)
@@ -69,18 +84,14 @@ Segment SegmentFromAngleRadius(float angle, float radius)
     Segment s;
     s.angle = angle;
     s.radius = radius;
-    s.chord = Length(2.0 * radius * std::sin(angle / 2.0), "CHORD");
     s.arc = Length(static_cast<double>(angle) * radius, "ARC");
-    s.rise = RiseOf(s.chord, angle);
+    FindChordAndRise(s);
     return s;
 }
 
 Segment SegmentFromAngleChord(float angle, float chord)
 {
-    RefuseAngleOutsideTurn(angle);
-    RefuseZeroAngle(angle);
-    RefuseWholeTurn(angle, "a Chord");
-    RefuseNegative(chord, "Chord", "CHORD");
+    RefuseAngleWithLength(angle, chord, GivenChord);
     Segment s;
     s.angle = angle;
     s.chord = chord;
@@ -111,16 +122,12 @@ Segment SegmentFromRadiusChord(float radius, float chord)
 
 Segment SegmentFromAngleArc(float angle, float arc)
 {
-    RefuseAngleOutsideTurn(angle);
-    RefuseZeroAngle(angle);
-    RefuseWholeTurn(angle, "an Arc");
-    RefuseNegative(arc, "Arc", "ARC");
+    RefuseAngleWithLength(angle, arc, GivenArc);
     Segment s;
     s.angle = angle;
     s.arc = arc;
     s.radius = Length(static_cast<double>(arc) / angle, "RADIUS");
-    s.chord = Length(2.0 * s.radius * std::sin(angle / 2.0), "CHORD");
-    s.rise = RiseOf(s.chord, angle);
+    FindChordAndRise(s);
     return s;
 }
 
@@ -136,8 +143,7 @@ Segment SegmentFromRadiusArc(float radius, float arc)
     // An arc once round the circle or more cuts off no segment; judged on the angle it gives, as
     // the angle box would show it.
     if (RadiansToDegrees(s.angle) >= 360) throw CalcFault("Arc cannot be >= Circumference.", " ARC >= CIRCUMFERENCE !");
-    s.chord = Length(2.0 * radius * std::sin(s.angle / 2.0), "CHORD");
-    s.rise = RiseOf(s.chord, s.angle);
+    FindChordAndRise(s);
     return s;
 }
 
