@@ -5,7 +5,8 @@
 // angles radians, each held in single precision the moment it is stored; the formulas run in
 // double between. Inputs that leave a formula without an answer, or that no segment has (an
 // angle outside one turn, an arc round the whole circle, a negative length), are refused with a
-// CalcFault in the segments window's own words (critical icon), never turned into figures.
+// CalcFault in the segments window's own words (critical icon), never turned into figures. A
+// result length too long for its box is refused as ValueTooLarge, naming that box.
 
 // One solved segment: the central angle, the radius, the chord, the arc length and the rise (the
 // height of the arc above the middle of the chord).

@@ -6,7 +6,7 @@
 // D = C [ 1 - (B / A) squared ]. Lengths in decimal feet; the camber is held in single precision.
 // The window takes only a half-span above 0 and a distance inside it; a half-span of 0 would still
 // leave the rule without an answer, and is refused with a CalcFault in the truss window's own
-// words (critical icon).
+// words (critical icon). A camber too long to show is refused as ValueTooLarge, naming CAMBER.
 float TrussCamber(float distance, float halfSpan, float centerCamber);
 
 #endif
