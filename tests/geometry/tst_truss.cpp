@@ -47,12 +47,6 @@ struct Window {
     DrawnText *surface() const { return w->findChild<DrawnText *>(); }
     QStringList lines() const { return surface()->lineTexts(); }
     const TrussCamberKept &kept() { return shell.context.kept<TrussCamberKept>(); }
-    QStringList prompts() const
-    {
-        QStringList all;
-        for (const auto &shown : shell.messages.shown) all << shown.prompt;
-        return all;
-    }
 };
 
 }   // namespace
@@ -220,7 +214,7 @@ void TestTruss::camberRefusedThenTyped()
     t.run(QStringLiteral("2000"), QStringLiteral("?"), QStringLiteral("1000"));
     type(t.w, QStringLiteral("txtSpan"), QStringLiteral("9999"));   // not read again
     t.run(QStringLiteral("9999"), QStringLiteral("1.08"), QStringLiteral("1000"));
-    QCOMPARE(t.prompts(), QStringList({"Invalid Input for CAMBER @ C.L. !"}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({"Invalid Input for CAMBER @ C.L. !"}));
     QCOMPARE(t.shell.report(),
              Heading + QStringList({dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20")}) + Heading +
                  QStringList({dim("CAMBER @ C.L.TRUSS", " 1 1/2\"", " .125"), "", "CAMBER @ 10'- 0 =  1 1/8\"", ""}));
@@ -237,7 +231,7 @@ void TestTruss::camberTypedAsZero()
     QCOMPARE(t.shell.report().at(6), QStringLiteral("CAMBER @ 10'- 0 = \""));
     QCOMPARE(text(t.w, QStringLiteral("txtCamber")), QStringLiteral("\""));
     t.distance(QStringLiteral("500"));
-    QCOMPARE(t.prompts(), QStringList({"Invalid Input for CAMBER @ C.L. !"}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({"Invalid Input for CAMBER @ C.L. !"}));
     QCOMPARE(text(t.w, QStringLiteral("txtCamber")), QString());
     QCOMPARE(t.shell.report().mid(8), Heading);
 }
@@ -292,10 +286,10 @@ void TestTruss::halfSpanZeroThenTyped()
     // heading, reads the half-span again and cambers the truss, a negative distance too.
     Window t;
     t.run(QStringLiteral("0"), QStringLiteral("1.08"), QStringLiteral("-100"));
-    QCOMPARE(t.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
     QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
     t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("-1000"));
-    QCOMPARE(t.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({"HALF-SPAN must be > 0 !"}));
     QCOMPARE(t.shell.report(),
              Heading + QStringList({dim("HALF-SPAN OF TRUSS", "\"", " 0")}) + Heading +
                  QStringList({dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"),
@@ -320,7 +314,7 @@ void TestTruss::enterPressesExecute()
     QCOMPARE(t.shell.report().size(), 8);
     // Twice without a new distance: the box was emptied.
     QTest::keyClick(box(t.w, QStringLiteral("txtDim")), Qt::Key_Return);
-    QCOMPARE(t.prompts(), QStringList({"Invalid Input for DIM. FROM C.L. !"}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({"Invalid Input for DIM. FROM C.L. !"}));
 }
 
 void TestTruss::printScreenShowsDrawnLines()
@@ -367,7 +361,7 @@ void TestTruss::resultNeedsTwoReportLines()
     QCOMPARE(t.shell.m.ReportLineCount, 99);
     const int drawnBefore = t.surface()->lineCount();
     t.distance(QStringLiteral("500"));
-    QCOMPARE(t.prompts().last(), QString::fromStdString(ReportFull().prompt()));
+    QCOMPARE(t.shell.messages.prompts().last(), QString::fromStdString(ReportFull().prompt()));
     QCOMPARE(t.shell.m.ReportLineCount, 99);
     QCOMPARE(t.shell.report().last(), QString());
     QCOMPARE(t.surface()->lineCount(), drawnBefore);
@@ -381,7 +375,7 @@ void TestTruss::camberNeedsTwoReportLines()
     Window t;
     for (int i = 0; i < 95; ++i) t.shell.m.AppendReportLine("earlier run");
     t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("1000"));
-    QCOMPARE(t.prompts(), QStringList({QString::fromStdString(ReportFull().prompt())}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({QString::fromStdString(ReportFull().prompt())}));
     QCOMPARE(t.shell.m.ReportLineCount, 99);
     QCOMPARE(t.shell.report().last(), dim("HALF-SPAN OF TRUSS", " 20'- 0", " 20"));
     QCOMPARE(t.kept().HalfSpan, 20.f);
@@ -397,7 +391,7 @@ void TestTruss::distanceBeyondSingle()
     // dimension read, here the half-span of a new truss, still writes its report line.
     Window t;
     t.run(QStringLiteral("2000"), QStringLiteral("1.08"), QStringLiteral("1E39"));
-    QCOMPARE(t.prompts(), QStringList({QString::fromStdString(EntryOutOfRange().prompt())}));
+    QCOMPARE(t.shell.messages.prompts(), QStringList({QString::fromStdString(EntryOutOfRange().prompt())}));
     QCOMPARE(t.shell.m.NoReportLine, std::int16_t(0));
     click(t.w, QStringLiteral("cmdClearAll"));
     t.run(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("500"));
