@@ -9,7 +9,6 @@
 
 #include "core/module1.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
 #include "hip/frmHipHelp.h"
 #include "hip/hip_math.h"
 #include "shell/look.h"
@@ -219,8 +218,7 @@ void frmHip::showHelpPage(void (frmHipHelp::*page)())
 
 void frmHip::List1Click()
 {
-    const QList<QListWidgetItem *> picked = List1->selectedItems();
-    if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
+    takePickedCase(List1);
     txtAngleS->setFocus();
     // A hidden row keeps its place, so the rows below it do not move up.
     setRowVisible(lblAngleSS, txtAngleSS, true);
