@@ -34,12 +34,6 @@ WindowDesign hipDesign()
 
 const char *const SelectCaseTitle = "SELECT CASE # 1, 2, 3, or 4.";
 
-// A box that does not hold a number: critical icon, the box named in the prompt and the title.
-CalcFault InvalidInput(const std::string &name)
-{
-    return CalcFault("Invalid Input for " + name + " !", " INVALID INPUT FOR " + name);
-}
-
 }   // namespace
 
 QVector<DrawingDesign> frmHip::drawingTable()
@@ -244,18 +238,16 @@ void frmHip::List1Click()
 
 float frmHip::readAngle(QLineEdit *box, const std::string &label, const std::string &name)
 {
-    const std::optional<float> radians = readAngleBox(box, label, AngleReading::DegreesAndBevelShown);
-    if (!radians) throw InvalidInput(name);
-    return *radians;
+    requireNumber(box, name);
+    return *readAngleBox(box, label, AngleReading::DegreesAndBevelShown);
 }
 
 float frmHip::readRise()
 {
-    const std::optional<float> rise = readDimensionBox(txtRise, "    RISE");
-    if (!rise) throw InvalidInput("RISE");
+    const float rise = readRequiredDimension(txtRise, "    RISE", "RISE");
     // The rise box shows its whole dimension line, the decimal feet after the feet and inches.
     setBox(txtRise, m().DimensionLine);
-    return *rise;
+    return rise;
 }
 
 void frmHip::Execute()
