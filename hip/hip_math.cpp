@@ -18,9 +18,6 @@ double cosOf(float x) { return std::cos(static_cast<double>(x)); }
 const char *const C8Over135 = " C8 > 135 Degrees.";
 const char *const C8UpTo135 = " C8 <= 135 Degrees.";
 
-// The largest length the feet-inch text can carry.
-constexpr double FeetLimit = 2147483648.0;
-
 }   // namespace
 
 // ---- Plan angles ------------------------------------------------------------------------------
@@ -181,7 +178,7 @@ bool insideRightAngle(float radians) { return std::fabs(radians) < Single(Pi / 2
 // A completed solution reports its SLOPE, which must fit the feet-inch text.
 void checkSlopeFits(const PairStep &step, const HipAngles &v)
 {
-    if (step.complete && !(std::fabs(v.Slope) < FeetLimit)) throw ValueTooLarge();
+    if (step.complete) CheckShowableLength(v.Slope, "SLOPE");
 }
 
 }   // namespace

@@ -112,7 +112,7 @@ struct HipSolution {
 // slope angles S (and SS in cases 2 and 4) outside 0 to 90 degrees, a skew E (cases 3 and 4)
 // outside -90 to 90 degrees, a negative rise and a rise of 0 in case 4, and checks that each solution can be
 // framed and that every length fits the feet-inch text, so a run that starts writing can finish.
-// Throws a HipRefusal (or the codec's ValueTooLarge).
+// Throws a HipRefusal, or ValueTooLarge naming SLOPE.
 std::vector<HipSolution> PlanHipRun(int caseNumber, float S, float SS, float E, float rise);
 
 // ---- The solver: boxes and report ---------------------------------------------------------

@@ -97,6 +97,7 @@ private slots:
     void refusalLeavesWindowAsItWas();
     void negativeRiseRefused_data();
     void negativeRiseRefused();
+    void slopeTooLongToShowRefused();
     void fullReportKeepsItsLines();
 };
 
@@ -474,6 +475,31 @@ void HipRuns::negativeRiseRefused()
     QCOMPARE(shell.m.HipC6Sum, pairing);
     // The case-1 roof stays in the window, its length the right way up.
     QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
+    QCOMPARE(text(w, "txtD"), " 12" + Q + " to 12" + Q + "         45");
+    QCOMPARE(text(w, "txtSlope"), QStringLiteral(" 26'- 5 1/2         26.45751"));
+}
+
+// A roof plane a millionth of a degree off flat gives case 1 some 8 billion feet of hip for a
+// RISE of 100'. No feet-inch text holds it: the run stops after its inputs, naming SLOPE, and the
+// window keeps the last roof it framed.
+void HipRuns::slopeTooLongToShowRefused()
+{
+    HipShell shell;
+    QWidget *w = shell.run(1, "30", "1000");
+    const float pairing = shell.m.HipC6Sum;
+    shell.run(1, "0.000001", "10000");
+
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(shell.messages.shown[0].prompt,
+             QStringLiteral("Result Too Large for SLOPE ! A dimension must stay below 2147483648 feet."));
+    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" RESULT TOO LARGE"));
+    const QStringList report = shell.report();
+    QCOMPARE(report.size(), 22 + 5);
+    QCOMPARE(labelOf(report[22 + 3]), QStringLiteral(" ANGLE S"));
+    QCOMPARE(report[22 + 4], QStringLiteral("    RISE = 100'- 0            100"));
+    QCOMPARE(shell.m.HipC6Sum, pairing);
+    QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SOLUTION FOR D IN PLAN"));
     QCOMPARE(text(w, "txtD"), " 12" + Q + " to 12" + Q + "         45");
     QCOMPARE(text(w, "txtSlope"), QStringLiteral(" 26'- 5 1/2         26.45751"));
 }

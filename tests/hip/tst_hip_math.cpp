@@ -104,6 +104,7 @@ private slots:
     void riseZeroGivesZeroSlope();
     void refusals_data();
     void refusals();
+    void solverWritesNoSlopeTooLong();
     void fullReportWritesNothing();
     void noNonFiniteText();
 };
@@ -495,6 +496,18 @@ void HipMath::refusals_data()
     QTest::newRow("case 1, rise -10") << 1 << 30.0 << 0.0 << 0.0 << -10.0f << rise << riset;
     QTest::newRow("case 2, rise -1/16 inch") << 2 << 30.0 << 45.0 << 0.0 << -0.005208333f << rise << riset;
     QTest::newRow("case 4, rise -10") << 4 << 30.0 << 45.0 << 20.0 << -10.0f << rise << riset;
+
+    // A SLOPE of 2,147,483,648 feet or more has no feet-inch text. A roof plane a millionth of a
+    // degree off flat runs about 57 million times its rise (100' of rise: some 8 billion feet of
+    // hip in case 1, where the hip climbs at 0.707 of the plane's slope).
+    const QString tooLong = "Result Too Large for SLOPE ! A dimension must stay below 2147483648 feet.",
+                  tooLongt = " RESULT TOO LARGE";
+    QTest::newRow("case 1, S 0.000001, RISE 100': SLOPE too long to show")
+        << 1 << 0.000001 << 0.0 << 0.0 << 100.0f << tooLong << tooLongt;
+    QTest::newRow("case 3, S 0.000001, RISE 100'") << 3 << 0.000001 << 0.0 << 20.0 << 100.0f << tooLong << tooLongt;
+    QTest::newRow("case 2, SS 0.000001: the second solution's SLOPE")
+        << 2 << 30.0 << 0.000001 << 0.0 << 100.0f << tooLong << tooLongt;
+    QTest::newRow("case 1, S 30, RISE 2,000,000,000'") << 1 << 30.0 << 0.0 << 0.0 << 2.0e9f << tooLong << tooLongt;
 }
 
 void HipMath::refusals()
@@ -509,11 +522,24 @@ void HipMath::refusals()
     try {
         PlanHipRun(caseNumber, deg(S), deg(SS), deg(E), rise);
         QFAIL("no refusal");
-    } catch (const HipRefusal &fault) {
+    } catch (const CalcFault &fault) {
+        // The window's own refusals, or the length check of the feet-inch text.
+        QVERIFY(dynamic_cast<const HipRefusal *>(&fault) || dynamic_cast<const ValueTooLarge *>(&fault));
         QCOMPARE(QString::fromStdString(fault.prompt()), prompt);
         QCOMPARE(QString::fromStdString(fault.title()), title);
         QCOMPARE(fault.icon(), MessageIcon::Critical);
     }
+}
+
+// The solver refuses a completing solution whose SLOPE has no feet-inch text before its first
+// line, as the plan of the run does (see the refusals).
+void HipMath::solverWritesNoSlopeTooLong()
+{
+    Module1 m;
+    m.CaseNumber = 1;
+    HipBoxes b;
+    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveHipConnection(m, deg(0.000001), Case1PlanAngleD(), 100, b));
+    QCOMPARE(m.ReportLineCount, std::int16_t(0));
 }
 
 // A solution held in a report block goes in whole or not at all: the 14 lines of a completed
