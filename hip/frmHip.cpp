@@ -277,22 +277,10 @@ void frmHip::Execute()
     // Every solution is worked out before the first is shown, so a roof that cannot be framed
     // is refused before the window or the report show any part of it.
     const std::vector<HipSolution> run = PlanHipRun(caseNumber, S, SS, E, RISE);
-    // The solutions go into the report whole or not at all: with too little room left for all
-    // of them the run stops here, its inputs written, as it would at a faulty input.
-    holdRun();
-    const float pairingBefore = std::exchange(mm.HipC6Sum, 0.0f);
-    std::vector<HipBoxes> solved;
-    for (const HipSolution &s : run) {
-        if (s.resetsPairing) mm.HipC6Sum = 0;
-        mm.ReportHeading = s.heading;
-        mm.AddReportHeading();
-        HipBoxes boxes;
-        SolveHipConnection(mm, s.slopeSS ? SS : S, s.plan, RISE, boxes);
-        solved.push_back(boxes);
-    }
-    // The pairing is kept only once the solutions are in the report.
-    commitRunKeeping(mm.HipC6Sum, pairingBefore);
+    const std::vector<HipBoxes> solved = reportSolutions(run, S, SS, RISE);
 
+    // The report holds the whole run; the window shows it one solution at a time, each box
+    // written as it is set.
     for (std::size_t i = 0; i < run.size(); ++i) {
         // The box is modal: the previous solution stays in the window while it is up. The
         // solutions come as D, DD, D', DD' in every case, as many as the case has.
@@ -307,6 +295,29 @@ void frmHip::Execute()
         lblTitle->setText(qs(run[i].heading));
         showSolution(solved[i]);
     }
+}
+
+std::vector<HipBoxes> frmHip::reportSolutions(const std::vector<HipSolution> &run, float S, float SS, float rise)
+{
+    Module1 &mm = m();
+    // The solutions go into the report whole or not at all: with too little room left for all
+    // of them the run stops here, its inputs written, as it would at a faulty input.
+    const HeldRun held(*this);
+    const float pairingBefore = std::exchange(mm.HipC6Sum, 0.0f);
+    std::vector<HipBoxes> solved;
+    for (const HipSolution &s : run) {
+        if (s.resetsPairing) mm.HipC6Sum = 0;
+        mm.ReportHeading = s.heading;
+        mm.AddReportHeading();
+        HipBoxes boxes;
+        SolveHipConnection(mm, s.slopeSS ? SS : S, s.plan, rise, boxes);
+        solved.push_back(boxes);
+    }
+    // The pairing is kept only once the solutions are in the report. The lines are committed
+    // here, inside the hold: a full report then stops the run before any solution is shown,
+    // where the end of the hold would only tell it and let the run go on.
+    commitRunKeeping(mm.HipC6Sum, pairingBefore);
+    return solved;
 }
 
 void frmHip::showSolution(const HipBoxes &b)

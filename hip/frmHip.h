@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
 
 #include "shell/calculator_window.h"
 
 struct HipBoxes;
+struct HipSolution;
 class frmHipHelp;
 
 // The hip and valley window: pick a roof arrangement, enter the slope angles, the rise and the
@@ -39,6 +41,9 @@ private:
     // The angle in radians, the box showing its angle line; refused when the box holds no number.
     float readAngle(QLineEdit *box, const std::string &label, const std::string &name);
     float readRise();   // decimal feet
+    // Every solution of the run into the report, whole or not at all, with the pairing it leaves;
+    // the boxes of each, for the window to show after.
+    std::vector<HipBoxes> reportSolutions(const std::vector<HipSolution> &run, float S, float SS, float rise);
     void showSolution(const HipBoxes &boxes);
 
     QLabel *lblTitle = nullptr;
