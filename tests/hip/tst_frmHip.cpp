@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QTest>
 
 #include "hip/frmHipHelp.h"
@@ -76,18 +75,13 @@ void HipWindow::designState()
         QVERIFY2(fontIs(button(w, name)->font(), "Arial", 12, false), name);
 
     // HELP: the three pages before ABOUT, each followed by a separator; no DATA ENTRY.
-    QMenu *help = w->findChild<QMenu *>("mnuHelp");
-    QStringList items;
-    for (QAction *a : help->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OVER-VIEW", "-", "CASES 1 thru 4", "-", "CONNECTION ANGLES", "-", "&ABOUT"}));
+    QCOMPARE(menuItems(w, "mnuHelp"), (QStringList{"mnuHelpOverview=OVER-VIEW", "-", "mnuHelpCases=CASES 1 thru 4", "-",
+                                                   "mnuHelpAngles=CONNECTION ANGLES", "-", "mnuHelpAbout=&ABOUT"}));
     QVERIFY(!w->findChild<QAction *>("mnuHelpDataEntry"));
-    QMenu *drawings = w->findChild<QMenu *>("mnuDrawings");
-    items.clear();
-    for (QAction *a : drawings->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(items, (QStringList{"mnuDrawCase1=CASE-1", "-", "mnuDrawCase2=CASE-2", "-", "mnuDrawCase3=CASE-3", "-",
-                                 "mnuDrawCase4=CASE-4", "-", "mnuDrawSections=SECTIONS", "-",
-                                 "mnuDrawIsometric=ISOMETRIC VIEW"}));
+    QCOMPARE(
+        menuItems(w, "mnuDrawings"),
+        (QStringList{"mnuDrawCase1=CASE-1", "-", "mnuDrawCase2=CASE-2", "-", "mnuDrawCase3=CASE-3", "-",
+                     "mnuDrawCase4=CASE-4", "-", "mnuDrawSections=SECTIONS", "-", "mnuDrawIsometric=ISOMETRIC VIEW"}));
 }
 
 void HipWindow::pickLaysOutRows_data()

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -74,15 +73,12 @@ void HipHelp::window()
     frmHipHelp *help = openHelp(shell);
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), QStringLiteral("  HIP & VALLEY HELP"));
-    QStringList file, menu;
-    for (QAction *a : help->findChild<QMenu *>("mnuFile")->actions())
-        file << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(file, (QStringList{"mnuFileHiphelp=PRINT HIP-HELP", "-", "mnuFilePrintscreen=PRINT SCREEN", "-",
-                                "mnuFileBack=&BACK to HIP && VALLEY"}));
-    for (QAction *a : help->findChild<QMenu *>("mnuHelp")->actions())
-        menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(menu, (QStringList{"mnuHelpOverview=OVER-VIEW", "-", "mnuHelpCases=CASES 1 thru 4", "-",
-                                "mnuHelpAngles=CONNECTION ANGLES", "-", "mnuHelpBack=&BACK to HIP && VALLEY"}));
+    QCOMPARE(menuItems(help, "mnuFile"),
+             (QStringList{"mnuFileHiphelp=PRINT HIP-HELP", "-", "mnuFilePrintscreen=PRINT SCREEN", "-",
+                          "mnuFileBack=&BACK to HIP && VALLEY"}));
+    QCOMPARE(menuItems(help, "mnuHelp"),
+             (QStringList{"mnuHelpOverview=OVER-VIEW", "-", "mnuHelpCases=CASES 1 thru 4", "-",
+                          "mnuHelpAngles=CONNECTION ANGLES", "-", "mnuHelpBack=&BACK to HIP && VALLEY"}));
     help->findChild<QAction *>("mnuFilePrintscreen")->trigger();
     QCOMPARE(shell.printer.images.size(), size_t(1));
 }
