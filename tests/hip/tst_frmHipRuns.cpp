@@ -2,11 +2,9 @@
 // next-solution boxes, the report line by line, the select-case and input messages, runs one after
 // another, the refusals and the full report.
 
-#include <QLabel>
 #include <QTest>
 #include <cmath>
 
-#include "shell/shell_windows.h"
 #include "tests/hip/hip_window_support.h"
 
 using namespace hiptest;
@@ -18,52 +16,20 @@ struct Snapshot {
     QString lblD, lblC6, lblTitle, txtD, txtC6, txtC7, txtC7A, txtC8, txtSlope;
 };
 
-// The recording message seam, which also notes what the hip window shows behind each box. A
-// whole program of its own is built around it, since the shell's TestShell keeps its recorder.
-class WatchingMessages : public RecordingMessages {
-public:
-    void show(MessageIcon icon, const QString &prompt, const QString &title) override
-    {
-        RecordingMessages::show(icon, prompt, title);
-        Snapshot s;
-        if (window) {
-            s.lblD = window->findChild<QLabel *>("lblD")->text();
-            s.lblC6 = window->findChild<QLabel *>("lblC6")->text();
-            s.lblTitle = window->findChild<QLabel *>("lblTitle")->text();
-            s.txtD = text(window, "txtD");
-            s.txtC6 = text(window, "txtC6");
-            s.txtC7 = text(window, "txtC7");
-            s.txtC7A = text(window, "txtC7A");
-            s.txtC8 = text(window, "txtC8");
-            s.txtSlope = text(window, "txtSlope");
-        }
-        behind.append(s);
-    }
-    QWidget *window = nullptr;
-    QVector<Snapshot> behind;
-};
+Snapshot snapshotOf(QWidget *w)
+{
+    return {caption(w, "lblD"), caption(w, "lblC6"), caption(w, "lblTitle"), text(w, "txtD"),    text(w, "txtC6"),
+            text(w, "txtC7"),   text(w, "txtC7A"),   text(w, "txtC8"),       text(w, "txtSlope")};
+}
 
-struct WatchedProgram {
-    WatchedProgram() : context(m, messages, printer, programEnd)
+// The hip window open, with what it shows behind each message box noted while the box is up.
+struct WatchedProgram : HipShell {
+    WatchedProgram() : window(openHip())
     {
-        registerShellWindows(context.windows());
-        registerHipWindows(context.windows());
-        messages.window = context.windows().show("frmHip");
-        if (!QTest::qWaitForWindowExposed(messages.window)) qWarning("frmHip was not exposed");
+        messages.whileShown = [this] { behind.append(snapshotOf(window)); };
     }
-    ~WatchedProgram()
-    {
-        for (QWidget *w : context.windows().openWindows()) {
-            WindowManager::markClosingQuietly(w);
-            delete w;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Module1 m;
-    WatchingMessages messages;
-    RecordingPrinter printer;
-    RecordingProgramEnd programEnd;
-    AppContext context;
+    QWidget *window;
+    QVector<Snapshot> behind;
 };
 
 QStringList solutionLabels(bool complete, bool primeC6, bool pastLimit)
@@ -95,9 +61,8 @@ private slots:
     void twoCase2RunsPairAfresh();
     void case3WithoutSkewLabelsC6Prime();
     void refusalLeavesWindowAsItWas();
-    void negativeRiseRefused_data();
-    void negativeRiseRefused();
-    void slopeTooLongToShowRefused();
+    void refusedKeepsTheLastRoof_data();
+    void refusedKeepsTheLastRoof();
     void fullReportKeepsItsLines();
 };
 
@@ -169,7 +134,7 @@ void HipRuns::runs()
     QFETCH(QStringList, last);
 
     WatchedProgram p;
-    QWidget *w = p.messages.window;
+    QWidget *w = p.window;
     pick(w, caseNumber);
     QCOMPARE(p.m.CaseNumber, std::int16_t(caseNumber));
     enter(w, inputs[0], inputs[1], inputs[2], inputs[3]);
@@ -178,7 +143,7 @@ void HipRuns::runs()
     QCOMPARE(p.messages.shown.size(), prompts.size());
     for (int i = 0; i < prompts.size(); ++i) {
         const RecordingMessages::Shown &box = p.messages.shown[i];
-        const Snapshot &s = p.messages.behind[i];
+        const Snapshot &s = p.behind[i];
         QCOMPARE(box.icon, MessageIcon::Information);
         QCOMPARE(box.title, QStringLiteral(" NEXT SOLUTION"));
         QCOMPARE(box.prompt, "VIEW NEXT SOLUTION !\n" + prompts[i]);
@@ -205,7 +170,7 @@ void HipRuns::runs()
     // The title names the solution shown, as its heading in the report does.
     QCOMPARE(caption(w, "lblTitle"), "SOLUTION FOR " + last[0].chopped(2) + " IN PLAN");
     for (int i = 0; i < prompts.size(); ++i)
-        QCOMPARE(p.messages.behind[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
+        QCOMPARE(p.behind[i].lblTitle, "SOLUTION FOR " + behindCaptions[i].section(' ', 0, 0) + " IN PLAN");
 }
 
 // Every line of a run by its label, in the order of the worksheet: 22, 37, 40 and 69 lines.
@@ -363,7 +328,7 @@ void HipRuns::captionsFollowEachRun()
 void HipRuns::twoCase2RunsPairAfresh()
 {
     WatchedProgram p;
-    QWidget *w = p.messages.window;
+    QWidget *w = p.window;
     pick(w, 2);
     enter(w, "30", "1000", "45");
     click(w, "cmdExecute");
@@ -373,7 +338,7 @@ void HipRuns::twoCase2RunsPairAfresh()
     QCOMPARE(int(p.m.ReportLineCount), 2 * 37);
 
     QCOMPARE(p.messages.shown.size(), 2);
-    const Snapshot &behind = p.messages.behind[1];
+    const Snapshot &behind = p.behind[1];
     QCOMPARE(behind.lblD + " " + behind.lblC6, QStringLiteral("D = C6 ="));
     QVERIFY(behind.txtC7.isEmpty() && behind.txtC7A.isEmpty() && behind.txtC8.isEmpty() && behind.txtSlope.isEmpty());
 
@@ -436,28 +401,42 @@ void HipRuns::refusalLeavesWindowAsItWas()
     QCOMPARE(text(w, "txtAngleE"), " *" + Q + " to 12" + Q + QString(9, QLatin1Char(' ')) + " 90");
 }
 
-// A rise below the eave line is no roof: before, case 1 with RISE -1000 showed SLOPE - 26'- 5 1/2.
-// The run stops right after the RISE line, and the window keeps the last roof it framed.
-void HipRuns::negativeRiseRefused_data()
+// After a case-1 roof, a run refused once its RISE line is written: one critical message, the
+// report ends with the run's heading, ANGLE S and RISE, and the window keeps the case-1 roof.
+void HipRuns::refusedKeepsTheLastRoof_data()
 {
     QTest::addColumn<int>("caseNumber");
     QTest::addColumn<QStringList>("inputs");   // S, RISE, SS, E
     QTest::addColumn<QString>("riseLine");     // what the RISE box and its report line show
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+
+    // A rise below the eave line is no roof: before, case 1 with RISE -1000 showed SLOPE - 26'- 5 1/2.
+    const QString negative = "RISE may not be negative !", negativet = " RISE MAY NOT BE NEGATIVE";
     QTest::newRow("case 1, RISE -1000") << 1 << QStringList{"30", "-1000", "", ""}
-                                        << "- 10'- 0" + QString(11, ' ') + "-10";
+                                        << "- 10'- 0" + QString(11, ' ') + "-10" << negative << negativet;
     QTest::newRow("case 2, RISE -1000") << 2 << QStringList{"30", "-1000", "45", ""}
-                                        << "- 10'- 0" + QString(11, ' ') + "-10";
+                                        << "- 10'- 0" + QString(11, ' ') + "-10" << negative << negativet;
     QTest::newRow("case 3, RISE -1/16") << 3 << QStringList{"30", "-.01", "", "20"}
-                                        << "- 1/16" + Q + QString(12, ' ') + "-.005208333";
+                                        << "- 1/16" + Q + QString(12, ' ') + "-.005208333" << negative << negativet;
     QTest::newRow("case 4, RISE -6 inches")
-        << 4 << QStringList{"30", "-6", "45", "20"} << "- 6" + Q + QString(15, ' ') + "-.5";
+        << 4 << QStringList{"30", "-6", "45", "20"} << "- 6" + Q + QString(15, ' ') + "-.5" << negative << negativet;
+
+    // A roof plane a millionth of a degree off flat gives case 1 some 8 billion feet of hip for a
+    // RISE of 100'. No feet-inch text holds it, and the message names SLOPE.
+    QTest::newRow("case 1, S 0.000001, RISE 100': SLOPE too long to show")
+        << 1 << QStringList{"0.000001", "10000", "", ""} << " 100'- 0" + QString(12, ' ') + "100"
+        << "Result Too Large for SLOPE ! A dimension must stay below 2147483648 feet."
+        << " RESULT TOO LARGE";
 }
 
-void HipRuns::negativeRiseRefused()
+void HipRuns::refusedKeepsTheLastRoof()
 {
     QFETCH(int, caseNumber);
     QFETCH(QStringList, inputs);
     QFETCH(QString, riseLine);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
     HipShell shell;
     QWidget *w = shell.run(1, "30", "1000");
     const float pairing = shell.m.HipC6Sum;
@@ -465,41 +444,17 @@ void HipRuns::negativeRiseRefused()
 
     QCOMPARE(shell.messages.shown.size(), 1);
     QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
-    QCOMPARE(shell.messages.shown[0].prompt, QStringLiteral("RISE may not be negative !"));
-    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" RISE MAY NOT BE NEGATIVE"));
+    QCOMPARE(shell.messages.shown[0].prompt, prompt);
+    QCOMPARE(shell.messages.shown[0].title, title);
     const QStringList report = shell.report();
     QCOMPARE(report.size(), 22 + 5);
     QCOMPARE(report[22 + 1], "HIP AND VALLEY CASE # " + QString::number(caseNumber));
+    QCOMPARE(labelOf(report[22 + 3]), QStringLiteral(" ANGLE S"));
     QCOMPARE(report[22 + 4], "    RISE =" + riseLine);
     QCOMPARE(text(w, "txtRise"), riseLine);
     QCOMPARE(shell.m.HipC6Sum, pairing);
     // The case-1 roof stays in the window, its length the right way up.
     QCOMPARE(caption(w, "lblD"), QStringLiteral("D ="));
-    QCOMPARE(text(w, "txtD"), " 12" + Q + " to 12" + Q + "         45");
-    QCOMPARE(text(w, "txtSlope"), QStringLiteral(" 26'- 5 1/2         26.45751"));
-}
-
-// A roof plane a millionth of a degree off flat gives case 1 some 8 billion feet of hip for a
-// RISE of 100'. No feet-inch text holds it: the run stops after its inputs, naming SLOPE, and the
-// window keeps the last roof it framed.
-void HipRuns::slopeTooLongToShowRefused()
-{
-    HipShell shell;
-    QWidget *w = shell.run(1, "30", "1000");
-    const float pairing = shell.m.HipC6Sum;
-    shell.run(1, "0.000001", "10000");
-
-    QCOMPARE(shell.messages.shown.size(), 1);
-    QCOMPARE(shell.messages.shown[0].icon, MessageIcon::Critical);
-    QCOMPARE(shell.messages.shown[0].prompt,
-             QStringLiteral("Result Too Large for SLOPE ! A dimension must stay below 2147483648 feet."));
-    QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" RESULT TOO LARGE"));
-    const QStringList report = shell.report();
-    QCOMPARE(report.size(), 22 + 5);
-    QCOMPARE(labelOf(report[22 + 3]), QStringLiteral(" ANGLE S"));
-    QCOMPARE(report[22 + 4], QStringLiteral("    RISE = 100'- 0            100"));
-    QCOMPARE(shell.m.HipC6Sum, pairing);
-    QCOMPARE(caption(w, "lblTitle"), QStringLiteral("SOLUTION FOR D IN PLAN"));
     QCOMPARE(text(w, "txtD"), " 12" + Q + " to 12" + Q + "         45");
     QCOMPARE(text(w, "txtSlope"), QStringLiteral(" 26'- 5 1/2         26.45751"));
 }
