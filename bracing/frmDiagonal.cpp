@@ -6,7 +6,6 @@
 
 #include "bracing/bracing_windows.h"
 #include "bracing/diagonal_math.h"
-#include "core/numeric.h"
 #include "shell/look.h"
 #include "shell/qt_text.h"
 
@@ -36,17 +35,6 @@ RowDesign row(const QString &name, const QString &caption, const QFont &font)
     return {QStringLiteral("lbl") + name, caption, QStringLiteral("txt") + name, font};
 }
 
-// A box A to E that holds no number refuses the run; that box is emptied for the user to type
-// again, the boxes read before it keep their feet-inch text.
-class InvalidEntry : public CalcFault {
-public:
-    InvalidEntry(QLineEdit *box, const std::string &letter)
-        : CalcFault("Invalid Input for " + letter + " !", " INVALID INPUT FOR " + letter), box(box)
-    {
-    }
-    QLineEdit *const box;
-};
-
 }   // namespace
 
 frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalDesign())
@@ -54,9 +42,10 @@ frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagon
     body()->setFont(Look::arialBold(14.25));
     buildFrame();
     onSelectionChanged(List1, [this] { List1Click(); });
-    // A refused run empties the box it could not read.
+    // A refused run empties the box A to E it could not read, for the user to type again; the
+    // boxes read before it keep their feet-inch text.
     const RefusedRun emptyInvalidBox{[this](const CalcFault &fault) {
-        if (const auto *entry = dynamic_cast<const InvalidEntry *>(&fault)) setBox(entry->box, QString());
+        if (const auto *entry = dynamic_cast<const InvalidBoxInput *>(&fault)) setBox(entry->box, QString());
     }};
     onClick(
         cmdExecute, [this] { Execute(); }, emptyInvalidBox);
@@ -159,8 +148,7 @@ void frmDiagonal::buildFrame()
 void frmDiagonal::List1Click()
 {
     // Also raised when EXECUTE or CLEAR ALL removes the highlight: the detail held stays.
-    const QList<QListWidgetItem *> picked = List1->selectedItems();
-    if (!picked.isEmpty()) m().CaseNumber = ToInteger16(picked.first()->text().toStdString());
+    takePickedCase(List1);
     txtA->setFocus();
     // Detail 1 takes neither D nor E, detail 2 no E; a hidden row keeps its place, so nothing
     // below it moves. A detail no list entry offers shows every row.
@@ -177,9 +165,7 @@ void frmDiagonal::List1Click()
 
 float frmDiagonal::readLength(QLineEdit *box, const char *letter)
 {
-    const std::optional<float> feet = readDimensionBox(box, std::string(" ") + letter);
-    if (!feet) throw InvalidEntry(box, letter);
-    return *feet;
+    return readRequiredDimension(box, std::string(" ") + letter, letter);
 }
 
 void frmDiagonal::showAngle(QLineEdit *box, float radians, const char *label)

@@ -31,7 +31,7 @@ private:
     void ClearAll();
 
     // A length box A to E read into the report and back into the box as feet-inch text; a box
-    // that holds no number refuses the run with its message, and is emptied.
+    // that holds no number refuses the run naming the box, which is emptied.
     float readLength(QLineEdit *box, const char *letter);
     void showAngle(QLineEdit *box, float radians, const char *label);
 };
