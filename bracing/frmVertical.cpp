@@ -13,9 +13,6 @@ WindowDesign verticalDesign()
     windowDesign.caption = QStringLiteral("  VERTICAL BRACING");
     windowDesign.printTextName = QStringLiteral("mnuPrintText");
     windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
-    // EXIT ends the program here as in every other window: an EXIT that did nothing would leave
-    // the user wondering whether the program had hung.
-    windowDesign.exitEndsProgram = true;
     windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
     windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
     windowDesign.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1,

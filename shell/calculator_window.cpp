@@ -50,8 +50,8 @@ void CalculatorWindow::buildMenus()
     connect(addMenuItem(file, QStringLiteral("mnuFilePrintScreen"), design_.printScreenCaption), &QAction::triggered,
             this, [this] { PrintWindowImage(context_, this); });
     addMenuSeparator(file, QStringLiteral("mnuFileBar2"));
-    QAction *exit = addMenuItem(file, QStringLiteral("mnuFileExit"), design_.exitCaption);
-    if (design_.exitEndsProgram) connect(exit, &QAction::triggered, this, [this] { ExitProgram(context_); });
+    connect(addMenuItem(file, QStringLiteral("mnuFileExit"), design_.exitCaption), &QAction::triggered, this,
+            [this] { ExitProgram(context_); });
 
     helpMenu_ = menuBar()->addMenu(QStringLiteral("&HELP"));
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));

@@ -31,7 +31,6 @@ struct WindowDesign {
     QString printTextCaption = QStringLiteral("&PRINT TEXT");
     QString printScreenCaption = QStringLiteral("PRINT SCREEN");
     QString exitCaption = QStringLiteral("E&XIT");
-    bool exitEndsProgram = true;   // false: EXIT does nothing (every window ends the program)
     QString dataEntryCaption = QStringLiteral("&DATA ENTRY");   // empty: no DATA ENTRY item
     QString contentsCaption;                                    // "&CONTENTS" in the add or subtract window
     QString aboutCaption = QStringLiteral("&ABOUT");

@@ -449,21 +449,12 @@ private slots:
         QCOMPARE(shell.programEnd.ended, 0);
     }
 
-    void exitItem_data()
-    {
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("EXIT ends the program") << true;
-        QTest::newRow("an EXIT item with no action") << false;
-    }
     void exitItem()
     {
-        QFETCH(bool, ends);
         TestShell shell;
-        WindowDesign windowDesign = trialDesign();
-        windowDesign.exitEndsProgram = ends;
-        registerTrial(shell, windowDesign);
+        registerTrial(shell);
         action(shell.open("frmTrial"), "mnuFileExit")->trigger();
-        QCOMPARE(shell.programEnd.ended, ends ? 1 : 0);
+        QCOMPARE(shell.programEnd.ended, 1);
         QCOMPARE(shell.messages.shown.size(), 0);
     }
 
