@@ -3,21 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "core/faults.h"
 #include "core/module1.h"
 
-float RoundedToSixteenth(float feet)
+float RoundedToSixteenth(float feet, const std::string &boxName)
 {
+    CheckShowableLength(feet, boxName);
     // The codec's own rounding, on a module of its own so the window's texts stay untouched.
     Module1 scratch;
     scratch.NoReportLine = 1;
     scratch.FormatFeetInches(feet, "");
     return scratch.RoundedFeet;
-}
-
-void CheckShowable(float feet)
-{
-    if (!std::isfinite(feet) || std::fabs(static_cast<double>(feet)) >= 2147483648.0) throw ValueTooLarge();
 }
 
 bool SingleProductIsZero(const float *values, int count)

@@ -42,7 +42,8 @@ void requireCrossing(double q, double towardsP3, double fromP2)
 void requireCrossingWithinBoth(const std::array<float, 10> &length)
 {
     for (std::size_t piece : {2, 3, 5, 6})
-        if (!(RoundedToSixteenth(length[piece]) > 0)) throw NoDiagonalBracing(NoCrossingPrompt, NoCrossingTitle);
+        if (!(RoundedToSixteenth(length[piece], std::to_string(piece)) > 0))
+            throw NoDiagonalBracing(NoCrossingPrompt, NoCrossingTitle);
 }
 
 // A brace's angle to the top line at its top work point: the arctangent of its rise over its
@@ -87,11 +88,11 @@ DiagonalBracing detail1(const DiagonalInput &in)
     const auto Q = [&] { return B + B + C; };
     requireCrossing(Q(), B, B);
     L[1] = Single(Divide(A, std::sin(static_cast<double>(r.R1))));
-    const double one = RoundedToSixteenth(L[1]);
+    const double one = RoundedToSixteenth(L[1], "1");
     L[3] = Single(one * B / Q());
     L[2] = Single(one - L[3]);
     L[4] = Single(Divide(A, std::sin(static_cast<double>(r.R2))));
-    const double four = RoundedToSixteenth(L[4]);
+    const double four = RoundedToSixteenth(L[4], "4");
     L[5] = Single(four * B / Q());
     L[6] = Single(four - L[5]);
     L[7] = Single(B * A / Q());
@@ -114,11 +115,11 @@ DiagonalBracing detail2(const DiagonalInput &in)
     const auto Q = [&] { return B + B + C - M; };
     requireCrossing(Q(), B, B);
     L[1] = Single(SquareRoot(squared(B - M) + squared(A)));
-    const double one = RoundedToSixteenth(L[1]);
+    const double one = RoundedToSixteenth(L[1], "1");
     L[3] = Single(one * B / Q());
     L[2] = Single(one - L[3]);
     L[4] = Single(SquareRoot(squared(C + B) + squared(A)));
-    const double four = RoundedToSixteenth(L[4]);
+    const double four = RoundedToSixteenth(L[4], "4");
     L[5] = Single(four * B / Q());
     L[6] = Single(four - L[5]);
     L[7] = Single(Divide(L[5] * A, four));
@@ -141,11 +142,11 @@ DiagonalBracing detail3(const DiagonalInput &in)
     const auto Q = [&] { return (N + B) * E + (C + B) * A; };
     requireCrossing(Q(), B * E, B * A);
     L[1] = Single(SquareRoot(squared(N + B) + squared(A)));
-    const double one = RoundedToSixteenth(L[1]);
+    const double one = RoundedToSixteenth(L[1], "1");
     L[3] = Single(one * B * E / Q());
     L[2] = Single(one - L[3]);
     L[4] = Single(SquareRoot(squared(C + B) + squared(E)));
-    const double four = RoundedToSixteenth(L[4]);
+    const double four = RoundedToSixteenth(L[4], "4");
     L[5] = Single(four * B * A / Q());
     L[6] = Single(four - L[5]);
     L[7] = Single(Divide(L[5] * E, four));
@@ -167,8 +168,8 @@ DiagonalBracing SolveDiagonalBracing(int detail, const DiagonalInput &in)
     case 3: r = detail3(in); break;
     default: throw ArithmeticFault();
     }
-    CheckShowable(r.D);
-    for (int i = 1; i <= 9; ++i) CheckShowable(r.Length[static_cast<std::size_t>(i)]);
+    CheckShowableLength(r.D, "D");
+    CheckShowableDimensions(r.Length);
     requireCrossingWithinBoth(r.Length);
     return r;
 }

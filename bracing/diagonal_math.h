@@ -34,8 +34,9 @@ public:
 
 bool IsDiagonalDetail(int detail);
 
-// Throws NoDiagonalBracing for a layout without an X, ValueTooLarge for a result too large for
-// feet-inch text, ArithmeticFault for anything else that could not be computed.
+// Throws NoDiagonalBracing for a layout without an X, ValueTooLarge naming the box (D, or the
+// length's number) for a result too large for feet-inch text, ArithmeticFault for anything else
+// that could not be computed.
 DiagonalBracing SolveDiagonalBracing(int detail, const DiagonalInput &in);
 
 #endif

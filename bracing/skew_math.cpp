@@ -45,6 +45,6 @@ std::array<float, 6> SolveSkewPlate(float radians, const SkewInput &in)
     d[3] = Single(static_cast<double>(d[1]) - d[2]);
     d[4] = Single(Divide(F - W1, cosA) - T * tanA);
     d[5] = Single(Divide(W2 + T, cosA) + W1 * tanA);
-    for (int i = 1; i <= 5; ++i) CheckShowable(d[static_cast<std::size_t>(i)]);
+    CheckShowableDimensions(d);
     return d;
 }

@@ -33,9 +33,9 @@ struct SkewInput {
 bool SkewInputComplete(const SkewInput &in);
 
 // d[1] to d[5] of the drawings (d[0] unused): 1 to 4 along the plate, 5 along the supporting web;
-// 1 is 2 + 3. A negative skew gives what its size gives. Throws ValueTooLarge when a result could
-// not be written as feet-inch text (only for skews at or near 90 degrees, which the window
-// refuses before it gets here).
+// 1 is 2 + 3. A negative skew gives what its size gives. Throws ValueTooLarge naming the
+// dimension's number when a result could not be written as feet-inch text (only for skews at or
+// near 90 degrees, which the window refuses before it gets here).
 std::array<float, 6> SolveSkewPlate(float radians, const SkewInput &in);
 
 #endif

@@ -65,17 +65,17 @@ VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in)
     VerticalBrace b;
     const float t = b.T = VerticalBraceAngle(in.Rise, in.Base);
     const double cosT = std::cos(static_cast<double>(t)), sinT = std::sin(static_cast<double>(t));
-    b.Slope = RoundedToSixteenth(Single(Divide(in.Rise, sinT)));
+    b.Slope = RoundedToSixteenth(Single(Divide(in.Rise, sinT)), "SLOPE");
 
     auto &d = b.Dim;
-    d[1] = RoundedToSixteenth(larger(LowerEndCandidates(in, t)));
+    d[1] = RoundedToSixteenth(larger(LowerEndCandidates(in, t)), "1");
     // From the work point to the last hole of the group: the end distance plus the group.
     d[2] = Single((static_cast<double>(in.E) + d[1]) * cosT);
     d[3] = Single(static_cast<double>(d[2]) - in.A);
     d[4] = Single((static_cast<double>(in.E) + d[1]) * sinT);
     d[5] = Single(static_cast<double>(d[4]) - in.B);
 
-    d[6] = RoundedToSixteenth(larger(UpperEndCandidates(in, t)));
+    d[6] = RoundedToSixteenth(larger(UpperEndCandidates(in, t)), "6");
     d[7] = Single((static_cast<double>(in.E) + d[6]) * cosT);
     d[8] = Single(static_cast<double>(d[7]) - in.F);
     d[9] = Single((static_cast<double>(in.E) + d[6]) * sinT);
@@ -86,8 +86,7 @@ VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in)
     d[12] = Single(static_cast<double>(b.Slope) / 2 - d[1]);
     d[13] = Single(static_cast<double>(d[11]) - d[12]);
 
-    CheckShowable(b.Slope);
-    for (int i = 1; i <= 13; ++i) CheckShowable(d[static_cast<std::size_t>(i)]);
+    CheckShowableDimensions(d);
     // Each group runs E from its first hole towards the other end: the last holes meet when 11
     // is 2E, and below that the groups overlap. Decided on 11 as it is dimensioned.
     if (d[11] < 2.0 * in.E || d[11] < 0) throw BoltGroupsOverlap();

@@ -53,9 +53,10 @@ float VerticalBraceAngle(float rise, float base);
 EndCandidates LowerEndCandidates(const VerticalBraceInput &in, float t);
 EndCandidates UpperEndCandidates(const VerticalBraceInput &in, float t);
 
-// The whole brace. Throws ValueTooLarge when a result could not be written as feet-inch text
-// (only for absurd proportions, such as a rise of miles over a base of a sixteenth), and
-// BoltGroupsOverlap when the two groups do not fit between the ends.
+// The whole brace. Throws ValueTooLarge naming SLOPE or the dimension's number when a result
+// could not be written as feet-inch text (only for absurd proportions, such as a rise of miles
+// over a base of a sixteenth), and BoltGroupsOverlap when the two groups do not fit between the
+// ends.
 VerticalBrace SolveVerticalBrace(const VerticalBraceInput &in);
 
 #endif

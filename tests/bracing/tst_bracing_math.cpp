@@ -62,6 +62,23 @@ SkewInput plate(float flange, float web1, float web2, float thickness, float k1)
     return SkewInput{typed(flange) / 2, typed(web1) / 2, typed(web2) / 2, typed(thickness), typed(k1)};
 }
 
+// The prompt of the refusal of a result too large to show, which names the result.
+template <class Solve>
+QString tooLargePrompt(Solve solve)
+{
+    try {
+        solve();
+    } catch (const ValueTooLarge &fault) {
+        return QString::fromStdString(fault.prompt());
+    }
+    return QStringLiteral("no refusal");
+}
+
+QString tooLargeFor(const char *name)
+{
+    return QStringLiteral("Result Too Large for %1 ! A dimension must stay below 2147483648 feet.").arg(name);
+}
+
 }   // namespace
 
 Q_DECLARE_METATYPE(DiagonalInput)
@@ -138,7 +155,7 @@ void TestBracingMath::verticalEnds()
     const VerticalBrace s = SolveVerticalBrace(steep);
     const EndCandidates sl = LowerEndCandidates(steep, s.T);
     QVERIFY(sl.verticalFace > sl.horizontalFace);
-    QCOMPARE(s.Dim[1], RoundedToSixteenth(sl.verticalFace));
+    QCOMPARE(s.Dim[1], RoundedToSixteenth(sl.verticalFace, "1"));
 }
 
 void TestBracingMath::verticalIncomplete()
@@ -215,7 +232,7 @@ void TestBracingMath::verticalTooLarge()
     in.Rise = typed(3000000);
     in.Base = typed(0.01f);
     in.C = typed(3000000);
-    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveVerticalBrace(in));
+    QCOMPARE(tooLargePrompt([&] { SolveVerticalBrace(in); }), tooLargeFor("1"));
 }
 
 void TestBracingMath::diagonal_data()
@@ -321,8 +338,13 @@ void TestBracingMath::diagonalTooLarge()
 {
     // Entries stop at 32767 feet, and braces that cross within the bay keep every length within
     // it, so only a bay handed in directly reaches the limit of feet-inch text: refused whole.
-    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(1, DiagonalInput{3e9f, 1, 0}));
-    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveDiagonalBracing(2, DiagonalInput{1, 2147483648.f, 0, 2147483648.f}));
+    QCOMPARE(tooLargePrompt([] { SolveDiagonalBracing(1, DiagonalInput{3e9f, 1, 0}); }), tooLargeFor("1"));
+    QCOMPARE(tooLargePrompt([] {
+                 SolveDiagonalBracing(2, DiagonalInput{1, 2147483648.f, 0, 2147483648.f});
+             }),
+             tooLargeFor("1"));
+    // Brace 1 a foot long, brace 2 as long as the bay is wide.
+    QCOMPARE(tooLargePrompt([] { SolveDiagonalBracing(2, DiagonalInput{1, 2147483648.f, 0, 1}); }), tooLargeFor("4"));
     // Just under it the brace is dimensioned.
     QCOMPARE(feetInches(SolveDiagonalBracing(1, DiagonalInput{1e9f, 1, 0}).Length[1]),
              QStringLiteral(" 1000000000'- 0"));
@@ -419,8 +441,10 @@ void TestBracingMath::skewTooLarge()
 {
     // At 90 degrees either way the single cosine all but vanishes: a flange of thousands of feet
     // would be dimensioned past any feet-inch text. (The window refuses such skews before.)
-    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveSkewPlate(DegreesToRadians(90), plate(3000000, 1, 1, 1, 1)));
-    QVERIFY_THROWS_EXCEPTION(ValueTooLarge, SolveSkewPlate(DegreesToRadians(-90), plate(3000000, 1, 1, 1, 1)));
+    QCOMPARE(tooLargePrompt([] { SolveSkewPlate(DegreesToRadians(90), plate(3000000, 1, 1, 1, 1)); }),
+             tooLargeFor("1"));
+    QCOMPARE(tooLargePrompt([] { SolveSkewPlate(DegreesToRadians(-90), plate(3000000, 1, 1, 1, 1)); }),
+             tooLargeFor("1"));
 }
 
 QTEST_MAIN(TestBracingMath)

@@ -389,6 +389,9 @@ void TestVertical::resultTooLarge()
     QCOMPARE(t.shell.messages.shown.size(), 1);
     QCOMPARE(titleOf(t.shell.messages, 0), QStringLiteral(" RESULT TOO LARGE"));
     QCOMPARE(t.shell.messages.shown.at(0).icon, MessageIcon::Critical);
+    // The message names the first dimension that cannot be shown, as it is drawn: "1 =".
+    QCOMPARE(t.shell.messages.shown.at(0).prompt,
+             QStringLiteral("Result Too Large for 1 ! A dimension must stay below 2147483648 feet."));
     QCOMPARE(t.shell.report().size(), 3 + 9);
     QCOMPARE(t.lines(), WorkedDrawing.mid(0, 3));
     QCOMPARE(text(t.w, "txtRise"), QStringLiteral(" 30000'- 0"));
