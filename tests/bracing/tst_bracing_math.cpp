@@ -95,8 +95,8 @@ private slots:
     void verticalNegativeEntry();
     void verticalTooLarge();
 
-    void diagonal_data();
-    void diagonal();
+    // The bays the diagonal window lays out are checked in its own test, as the boxes and the
+    // report show them; here, what the arithmetic refuses and where its limits lie.
     void diagonalRefused_data();
     void diagonalRefused();
     void diagonalTooLarge();
@@ -233,65 +233,6 @@ void TestBracingMath::verticalTooLarge()
     in.Base = typed(0.01f);
     in.C = typed(3000000);
     QCOMPARE(tooLargePrompt([&] { SolveVerticalBrace(in); }), tooLargeFor("1"));
-}
-
-void TestBracingMath::diagonal_data()
-{
-    QTest::addColumn<int>("detail");
-    QTest::addColumn<DiagonalInput>("in");
-    QTest::addColumn<QStringList>("angles");    // R1 to R3: degrees, then bevel
-    QTest::addColumn<QStringList>("lengths");   // 1 to 9
-    QTest::addColumn<QString>("one");           // length 1 in decimal feet, as computed
-
-    QTest::newRow("detail 1") << 1 << bay(1000, 1200, 300)
-                              << QStringList{" 39.80557",    " 10\" to 12\"", " 33.69007",
-                                             " 8\" to 12\"", " 73.49564",     " * 3 9/16\" to 12\""}
-                              << QStringList{" 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16",
-                                             " 18'- 0 5/16", " 8'- 0 1/8", " 10'- 0 3/16",
-                                             " 4'- 5 5/16",  " 6'- 8",     " 5'- 4"}
-                              << " 15.6205";
-    QTest::newRow("detail 2") << 2 << bay(1000, 1200, 300, 1600)
-                              << QStringList{" 37.56859",    " 9 1/4\" to 12\"", " 33.69007",
-                                             " 8\" to 12\"", " 71.25866",        " * 4 1/16\" to 12\""}
-                              << QStringList{" 16'- 4 13/16", " 9'- 4 7/16",  " 7'- 0 3/8",
-                                             " 18'- 0 5/16",  " 7'- 8 11/16", " 10'- 3 5/8",
-                                             " 4'- 3 7/16",   " 6'- 5 1/8",   " 5'- 6 7/8"}
-                              << " 16.40122";
-    QTest::newRow("detail 3") << 3 << bay(1000, 1200, 300, 1600, 800)
-                              << QStringList{" 37.56859",        " 9 1/4\" to 12\"", " 28.07249",
-                                             " 6 3/8\" to 12\"", " 65.64108",        " * 5 7/16\" to 12\""}
-                              << QStringList{" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8",
-                                             " 17'- 0",       " 8'- 0 3/8",   " 8'- 11 5/8",
-                                             " 3'- 9 3/8",    " 7'- 1 1/16",  " 4'- 10 15/16"}
-                              << " 16.40122";
-    // D equal to C stands brace 1 upright, with X straight below P3: 9 is 0.
-    QTest::newRow("detail 2, D equal to C")
-        << 2 << bay(1000, 1200, 300, 300)
-        << QStringList{" 90", " *\" to 12\"", " 33.69007", " 8\" to 12\"", " 123.6901", " * 8\" to 12\""}
-        << QStringList{" 10'- 0", " 2'- 0",  " 8'- 0", " 18'- 0 5/16", " 14'- 5 1/16", " 3'- 7 1/4",
-                       " 8'- 0",  " 12'- 0", "\""}
-        << " 10";
-    QTest::newRow("detail 3, D equal to C")
-        << 3 << bay(1000, 1200, 300, 300, 800)
-        << QStringList{" 90", " *\" to 12\"", " 28.07249", " 6 3/8\" to 12\"", " 118.0725", " * 6 3/8\" to 12\""}
-        << QStringList{" 10'- 0",      " 3'- 7 3/16",  " 6'- 4 13/16", " 17'- 0", " 13'- 7 3/16",
-                       " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0",      "\""}
-        << " 10";
-}
-
-void TestBracingMath::diagonal()
-{
-    QFETCH(int, detail);
-    QFETCH(DiagonalInput, in);
-    const DiagonalBracing x = SolveDiagonalBracing(detail, in);
-    QTEST(QStringList({degrees(x.R1), bevel(x.R1), degrees(x.R2), bevel(x.R2), degrees(x.R3), bevel(x.R3)}), "angles");
-    QStringList lengths;
-    for (int i = 1; i <= 9; ++i) lengths << feetInches(x.Length[static_cast<std::size_t>(i)]);
-    QTEST(lengths, "lengths");
-    QTEST(number(x.Length[1]), "one");
-    if (detail == 1) QCOMPARE(feetInches(x.D), QStringLiteral(" 15'- 0"));
-    // The crossing divides the top span: 8 + 9 = B.
-    QCOMPARE(feetInches(float(double(x.Length[8]) + x.Length[9])), QStringLiteral(" 12'- 0"));
 }
 
 void TestBracingMath::diagonalRefused_data()
