@@ -109,173 +109,58 @@ void TestDiagonal::details_data()
     QTest::addColumn<QStringList>("boxes");    // A to E, then 1 to 9 and R1 to R3
     QTest::addColumn<QStringList>("report");   // after the heading block
 
+    // A bay: A to E as the boxes show them after the run and the lines they report, lengths 1 to
+    // 9 as their boxes show them with the decimal feet their report lines end in, and the angle
+    // lines R1 to R3, whose boxes show what follows "R1 =".
+    const auto row = [](const char *name, int detail, const QStringList &typed, const QStringList &inputs,
+                        const QStringList &read, const QStringList &lengths, const QStringList &decimals,
+                        const QStringList &angles) {
+        QStringList lengthLines, angleBoxes;
+        for (int i = 0; i < 9; ++i) lengthLines << dim(" " + QString::number(i + 1), lengths.at(i), decimals.at(i));
+        for (const QString &line : angles) angleBoxes << line.mid(4);
+        QTest::newRow(name) << detail << typed << inputs + lengths + angleBoxes << read + angles + lengthLines;
+    };
     const QString r1a = dim("R1", " 10\" to 12\"", " 39.80557"), r1b = dim("R1", " 9 1/4\" to 12\"", " 37.56859");
     const QString r2a = dim("R2", " 8\" to 12\"", " 33.69007"), r2c = dim("R2", " 6 3/8\" to 12\"", " 28.07249");
-    QTest::newRow("detail 1: the hidden D receives B + C")
-        << 1 << QStringList{"1000", "1200", "300", "", "1000"}
-        << QStringList{" 10'- 0",
-                       " 12'- 0",
-                       " 3'- 0",
-                       " 15'- 0",
-                       "1000",
-                       " 15'- 7 7/16",
-                       " 8'- 8 1/8",
-                       " 6'- 11 5/16",
-                       " 18'- 0 5/16",
-                       " 8'- 0 1/8",
-                       " 10'- 0 3/16",
-                       " 4'- 5 5/16",
-                       " 6'- 8",
-                       " 5'- 4",
-                       r1a.mid(4),
-                       r2a.mid(4),
-                       dim("R3", " * 3 9/16\" to 12\"", " 73.49564").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 15'- 0", " 15"),
-                                 r1a,
-                                 r2a,
-                                 dim("R3", " * 3 9/16\" to 12\"", " 73.49564"),
-                                 dim(" 1", " 15'- 7 7/16", " 15.6205"),
-                                 dim(" 2", " 8'- 8 1/8", " 8.677662"),
-                                 dim(" 3", " 6'- 11 5/16", " 6.94213"),
-                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
-                                 dim(" 5", " 8'- 0 1/8", " 8.011574"),
-                                 dim(" 6", " 10'- 0 3/16", " 10.01447"),
-                                 dim(" 7", " 4'- 5 5/16", " 4.444445"),
-                                 dim(" 8", " 6'- 8", " 6.666667"),
-                                 dim(" 9", " 5'- 4", " 5.333333")};
-    QTest::newRow("detail 2: E hidden, not read")
-        << 2 << QStringList{"1000", "1200", "300", "1600", "800"}
-        << QStringList{" 10'- 0",
-                       " 12'- 0",
-                       " 3'- 0",
-                       " 16'- 0",
-                       "800",
-                       " 16'- 4 13/16",
-                       " 9'- 4 7/16",
-                       " 7'- 0 3/8",
-                       " 18'- 0 5/16",
-                       " 7'- 8 11/16",
-                       " 10'- 3 5/8",
-                       " 4'- 3 7/16",
-                       " 6'- 5 1/8",
-                       " 5'- 6 7/8",
-                       r1b.mid(4),
-                       r2a.mid(4),
-                       dim("R3", " * 4 1/16\" to 12\"", " 71.25866").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"),
-                                 r1b,
-                                 r2a,
-                                 dim("R3", " * 4 1/16\" to 12\"", " 71.25866"),
-                                 dim(" 1", " 16'- 4 13/16", " 16.40122"),
-                                 dim(" 2", " 9'- 4 7/16", " 9.372024"),
-                                 dim(" 3", " 7'- 0 3/8", " 7.029017"),
-                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
-                                 dim(" 5", " 7'- 8 11/16", " 7.725446"),
-                                 dim(" 6", " 10'- 3 5/8", " 10.30059"),
-                                 dim(" 7", " 4'- 3 7/16", " 4.285714"),
-                                 dim(" 8", " 6'- 5 1/8", " 6.428571"),
-                                 dim(" 9", " 5'- 6 7/8", " 5.571429")};
-    QTest::newRow("detail 3") << 3 << TypedABCDE
-                              << QStringList{" 10'- 0",
-                                             " 12'- 0",
-                                             " 3'- 0",
-                                             " 16'- 0",
-                                             " 8'- 0",
-                                             " 16'- 4 13/16",
-                                             " 10'- 2 7/16",
-                                             " 6'- 2 3/8",
-                                             " 17'- 0",
-                                             " 8'- 0 3/8",
-                                             " 8'- 11 5/8",
-                                             " 3'- 9 3/8",
-                                             " 7'- 1 1/16",
-                                             " 4'- 10 15/16",
-                                             r1b.mid(4),
-                                             r2c.mid(4),
-                                             dim("R3", " * 5 7/16\" to 12\"", " 65.64108").mid(4)}
-                              << ReadABC + QStringList{dim(" D", " 16'- 0", " 16"),
-                                                       dim(" E", " 8'- 0", " 8"),
-                                                       r1b,
-                                                       r2c,
-                                                       dim("R3", " * 5 7/16\" to 12\"", " 65.64108"),
-                                                       dim(" 1", " 16'- 4 13/16", " 16.40122"),
-                                                       dim(" 2", " 10'- 2 7/16", " 10.20222"),
-                                                       dim(" 3", " 6'- 2 3/8", " 6.198819"),
-                                                       dim(" 4", " 17'- 0", " 17"),
-                                                       dim(" 5", " 8'- 0 3/8", " 8.031496"),
-                                                       dim(" 6", " 8'- 11 5/8", " 8.968504"),
-                                                       dim(" 7", " 3'- 9 3/8", " 3.779528"),
-                                                       dim(" 8", " 7'- 1 1/16", " 7.086614"),
-                                                       dim(" 9", " 4'- 10 15/16", " 4.913386")};
+    const QStringList D16 = {dim(" D", " 16'- 0", " 16")};
+
+    // In each bay 2 + 3 is length 1 and 5 + 6 length 4, the braces as dimensioned, and 8 + 9 is B.
+    row("detail 1: the hidden D receives B + C", 1, {"1000", "1200", "300", "", "1000"},
+        {" 10'- 0", " 12'- 0", " 3'- 0", " 15'- 0", "1000"}, ReadABC + QStringList{dim(" D", " 15'- 0", " 15")},
+        {" 15'- 7 7/16", " 8'- 8 1/8", " 6'- 11 5/16", " 18'- 0 5/16", " 8'- 0 1/8", " 10'- 0 3/16", " 4'- 5 5/16",
+         " 6'- 8", " 5'- 4"},
+        {" 15.6205", " 8.677662", " 6.94213", " 18.02776", " 8.011574", " 10.01447", " 4.444445", " 6.666667",
+         " 5.333333"},
+        {r1a, r2a, dim("R3", " * 3 9/16\" to 12\"", " 73.49564")});
+    row("detail 2: E hidden, not read", 2, {"1000", "1200", "300", "1600", "800"},
+        {" 10'- 0", " 12'- 0", " 3'- 0", " 16'- 0", "800"}, ReadABC + D16,
+        {" 16'- 4 13/16", " 9'- 4 7/16", " 7'- 0 3/8", " 18'- 0 5/16", " 7'- 8 11/16", " 10'- 3 5/8", " 4'- 3 7/16",
+         " 6'- 5 1/8", " 5'- 6 7/8"},
+        {" 16.40122", " 9.372024", " 7.029017", " 18.02776", " 7.725446", " 10.30059", " 4.285714", " 6.428571",
+         " 5.571429"},
+        {r1b, r2a, dim("R3", " * 4 1/16\" to 12\"", " 71.25866")});
+    row("detail 3", 3, TypedABCDE, {" 10'- 0", " 12'- 0", " 3'- 0", " 16'- 0", " 8'- 0"},
+        ReadABC + D16 + QStringList{dim(" E", " 8'- 0", " 8")},
+        {" 16'- 4 13/16", " 10'- 2 7/16", " 6'- 2 3/8", " 17'- 0", " 8'- 0 3/8", " 8'- 11 5/8", " 3'- 9 3/8",
+         " 7'- 1 1/16", " 4'- 10 15/16"},
+        {" 16.40122", " 10.20222", " 6.198819", " 17", " 8.031496", " 8.968504", " 3.779528", " 7.086614", " 4.913386"},
+        {r1b, r2c, dim("R3", " * 5 7/16\" to 12\"", " 65.64108")});
 
     // D equal to C: brace 1 stands upright from P1, a real bay with its crossing straight below P3.
     const QString upright = dim("R1", " *\" to 12\"", " 90");
     const QStringList typedUpright = {"1000", "1200", "300", "300", "800"};
-    QTest::newRow("detail 2, D equal to C: brace 1 upright")
-        << 2 << typedUpright
-        << QStringList{" 10'- 0",
-                       " 12'- 0",
-                       " 3'- 0",
-                       " 3'- 0",
-                       "800",
-                       " 10'- 0",
-                       " 2'- 0",
-                       " 8'- 0",
-                       " 18'- 0 5/16",
-                       " 14'- 5 1/16",
-                       " 3'- 7 1/4",
-                       " 8'- 0",
-                       " 12'- 0",
-                       "\"",
-                       upright.mid(4),
-                       r2a.mid(4),
-                       dim("R3", " * 8\" to 12\"", " 123.6901").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"),
-                                 upright,
-                                 r2a,
-                                 dim("R3", " * 8\" to 12\"", " 123.6901"),
-                                 dim(" 1", " 10'- 0", " 10"),
-                                 dim(" 2", " 2'- 0", " 2"),
-                                 dim(" 3", " 8'- 0", " 8"),
-                                 dim(" 4", " 18'- 0 5/16", " 18.02776"),
-                                 dim(" 5", " 14'- 5 1/16", " 14.42083"),
-                                 dim(" 6", " 3'- 7 1/4", " 3.605208"),
-                                 dim(" 7", " 8'- 0", " 8"),
-                                 dim(" 8", " 12'- 0", " 12"),
-                                 dim(" 9", "\"", " 0")};
-    QTest::newRow("detail 3, D equal to C: brace 1 upright")
-        << 3 << typedUpright
-        << QStringList{" 10'- 0",
-                       " 12'- 0",
-                       " 3'- 0",
-                       " 3'- 0",
-                       " 8'- 0",
-                       " 10'- 0",
-                       " 3'- 7 3/16",
-                       " 6'- 4 13/16",
-                       " 17'- 0",
-                       " 13'- 7 3/16",
-                       " 3'- 4 13/16",
-                       " 6'- 4 13/16",
-                       " 12'- 0",
-                       "\"",
-                       upright.mid(4),
-                       r2c.mid(4),
-                       dim("R3", " * 6 3/8\" to 12\"", " 118.0725").mid(4)}
-        << ReadABC + QStringList{dim(" D", " 3'- 0", " 3"),
-                                 dim(" E", " 8'- 0", " 8"),
-                                 upright,
-                                 r2c,
-                                 dim("R3", " * 6 3/8\" to 12\"", " 118.0725"),
-                                 dim(" 1", " 10'- 0", " 10"),
-                                 dim(" 2", " 3'- 7 3/16", " 3.6"),
-                                 dim(" 3", " 6'- 4 13/16", " 6.4"),
-                                 dim(" 4", " 17'- 0", " 17"),
-                                 dim(" 5", " 13'- 7 3/16", " 13.6"),
-                                 dim(" 6", " 3'- 4 13/16", " 3.4"),
-                                 dim(" 7", " 6'- 4 13/16", " 6.4"),
-                                 dim(" 8", " 12'- 0", " 12"),
-                                 dim(" 9", "\"", " 0")};
+    const QStringList D3 = {dim(" D", " 3'- 0", " 3")};
+    row("detail 2, D equal to C: brace 1 upright", 2, typedUpright, {" 10'- 0", " 12'- 0", " 3'- 0", " 3'- 0", "800"},
+        ReadABC + D3,
+        {" 10'- 0", " 2'- 0", " 8'- 0", " 18'- 0 5/16", " 14'- 5 1/16", " 3'- 7 1/4", " 8'- 0", " 12'- 0", "\""},
+        {" 10", " 2", " 8", " 18.02776", " 14.42083", " 3.605208", " 8", " 12", " 0"},
+        {upright, r2a, dim("R3", " * 8\" to 12\"", " 123.6901")});
+    row("detail 3, D equal to C: brace 1 upright", 3, typedUpright,
+        {" 10'- 0", " 12'- 0", " 3'- 0", " 3'- 0", " 8'- 0"}, ReadABC + D3 + QStringList{dim(" E", " 8'- 0", " 8")},
+        {" 10'- 0", " 3'- 7 3/16", " 6'- 4 13/16", " 17'- 0", " 13'- 7 3/16", " 3'- 4 13/16", " 6'- 4 13/16", " 12'- 0",
+         "\""},
+        {" 10", " 3.6", " 6.4", " 17", " 13.6", " 3.4", " 6.4", " 12", " 0"},
+        {upright, r2c, dim("R3", " * 6 3/8\" to 12\"", " 118.0725")});
 }
 
 void TestDiagonal::details()
