@@ -6,6 +6,7 @@
 
 #include "shell/drawn_text.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 
 namespace {
 
@@ -18,18 +19,17 @@ constexpr int DrawColumn = 3;
 
 }   // namespace
 
-DrawingDesign DetailDrawing(const QString &windowStem, int n, const QString &caption, QSize inner,
-                            const QString &resourceStem, const QString &imageName)
+QVector<DrawingDesign> DetailDrawings(const QString &windowStem, int count, const QString &caption, QSize inner,
+                                      const QString &resourceStem, const QString &imageName)
 {
-    const QString number = QString::number(n);
-    return {windowStem + number,
-            caption,
-            QStringLiteral("DETAIL ") + number,
-            QStringLiteral("mnuDrawingsDetail") + number,
-            inner,
-            QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number),
-            QSize(640, 480),
-            imageName};
+    QVector<DrawingDesign> drawings;
+    for (int n = 1; n <= count; ++n) {
+        const QString number = QString::number(n);
+        drawings.append({windowStem + number, caption.arg(n), QStringLiteral("DETAIL ") + number,
+                         QStringLiteral("mnuDrawingsDetail") + number, inner,
+                         QStringLiteral(":/drawings/%1%2.svg").arg(resourceStem, number), QSize(640, 480), imageName});
+    }
+    return drawings;
 }
 
 DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign)
@@ -105,7 +105,13 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
 
     setDefaultButton(cmdExecute);
     onClick(cmdExecute, std::move(execute));
-    onClick(cmdClear, std::move(clear));
+    clear_ = std::move(clear);
+    onClick(cmdClear, clear_);
+}
+
+float DrawnResultsWindow::readDimensionOrZero(QLineEdit *box, const std::string &label)
+{
+    return readDimensionBox(box, label).value_or(0);
 }
 
 void DrawnResultsWindow::draw(const QString &text) { surface->printLine(DrawColumn, text); }
@@ -119,9 +125,32 @@ void DrawnResultsWindow::drawHeading(const QString &heading)
     surface->endLine();
 }
 
+void DrawnResultsWindow::drawLength(const QString &caption, float feet, const std::string &reportLabel)
+{
+    m().FormatFeetInches(feet, reportLabel);
+    draw(caption + QStringLiteral(" =") + qs(m().FeetInchesText));
+}
+
+void DrawnResultsWindow::drawBevel(float radians, const std::string &reportLabel)
+{
+    m().FormatAngleBevel(radians, reportLabel);
+    draw(QStringLiteral("BEVEL =") + qs(m().BevelText));
+}
+
 void DrawnResultsWindow::eraseAll(std::initializer_list<QLineEdit *> boxes, QLineEdit *focus)
 {
     surface->clear();
     for (QLineEdit *box : boxes) box->clear();
     focus->setFocus();
+}
+
+void DrawnResultsWindow::refuseAndClear(MessageIcon icon, const QString &prompt, const QString &title)
+{
+    showMessage(icon, prompt, title);
+    clear_();
+}
+
+void DrawnResultsWindow::refuseIncompleteEntry()
+{
+    refuseAndClear(MessageIcon::Critical, QStringLiteral("INVALID INPUT"), QStringLiteral(" INVALID INPUT"));
 }

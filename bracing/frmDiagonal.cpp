@@ -11,12 +11,6 @@
 
 namespace {
 
-DrawingDesign detailDrawing(int n)
-{
-    return DetailDrawing(QStringLiteral("frmDiagonal"), n, QStringLiteral(" DETAIL %1").arg(n), QSize(634, 473),
-                         QStringLiteral("diagonal_detail"), QStringLiteral("Image1"));
-}
-
 WindowDesign diagonalDesign()
 {
     WindowDesign windowDesign;
@@ -26,7 +20,9 @@ WindowDesign diagonalDesign()
     windowDesign.printTextCaption = QStringLiteral("&PRINT TEXT");
     windowDesign.printScreenCaption = QStringLiteral("&PRINT SCREEN");
     windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
-    windowDesign.drawings = {detailDrawing(1), detailDrawing(2), detailDrawing(3)};
+    windowDesign.drawings =
+        DetailDrawings(QStringLiteral("frmDiagonal"), 3, QStringLiteral(" DETAIL %1"), QSize(634, 473),
+                       QStringLiteral("diagonal_detail"), QStringLiteral("Image1"));
     return windowDesign;
 }
 

@@ -6,12 +6,6 @@
 
 namespace {
 
-DrawingDesign detailDrawing(int n)
-{
-    return DetailDrawing(QStringLiteral("frmSkew"), n, QStringLiteral("  DETAIL %1").arg(n), QSize(636, 474),
-                         QStringLiteral("skew_detail"), QStringLiteral("Image1"));
-}
-
 WindowDesign skewDesign()
 {
     WindowDesign windowDesign;
@@ -21,7 +15,8 @@ WindowDesign skewDesign()
     windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
     windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
     windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
-    windowDesign.drawings = {detailDrawing(1), detailDrawing(2)};
+    windowDesign.drawings = DetailDrawings(QStringLiteral("frmSkew"), 2, QStringLiteral("  DETAIL %1"), QSize(636, 474),
+                                           QStringLiteral("skew_detail"), QStringLiteral("Image1"));
     return windowDesign;
 }
 
@@ -49,24 +44,21 @@ void frmSkew::Execute()
     const float a = *angle;
     const SkewCategory category = SkewCategoryOf(a);
     if (category == SkewCategory::TooSteep) {
-        showMessage(MessageIcon::Information, QStringLiteral("ANGLE CANNOT BE GREATER THAN 70 DEGREES !"),
-                    QStringLiteral(" INVALID ENTRY"));
-        ClearSkewForm();
+        refuseAndClear(MessageIcon::Information, QStringLiteral("ANGLE CANNOT BE GREATER THAN 70 DEGREES !"),
+                       QStringLiteral(" INVALID ENTRY"));
         return;
     }
     m().ReportHeading = SkewHeading(category);
 
-    // The flange and both webs are measured from their centre lines: halves of what is typed. A
-    // box that holds no number counts 0 without a word; the check below refuses any 0.
+    // The flange and both webs are measured from their centre lines: halves of what is typed.
     SkewInput in;
-    in.F = readDimensionBox(txtFlange, "FLANGE").value_or(0) / 2;
-    in.W1 = readDimensionBox(txtWeb1, " WEB-1").value_or(0) / 2;
-    in.W2 = readDimensionBox(txtWeb2, " WEB-2").value_or(0) / 2;
-    in.T = readDimensionBox(txtPlThk, "PL THK").value_or(0);
-    in.K = readDimensionBox(txtK1, "    K1").value_or(0);
+    in.F = readDimensionOrZero(txtFlange, "FLANGE") / 2;
+    in.W1 = readDimensionOrZero(txtWeb1, " WEB-1") / 2;
+    in.W2 = readDimensionOrZero(txtWeb2, " WEB-2") / 2;
+    in.T = readDimensionOrZero(txtPlThk, "PL THK");
+    in.K = readDimensionOrZero(txtK1, "    K1");
     if (!SkewInputComplete(in)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("INVALID INPUT"), QStringLiteral(" INVALID INPUT"));
-        ClearSkewForm();
+        refuseIncompleteEntry();
         return;
     }
     // Computed before the heading is written, so results too large to show refuse the run
@@ -76,15 +68,13 @@ void frmSkew::Execute()
     m().AddReportHeading();
     drawHeading(qs(m().ReportHeading));
 
-    m().FormatAngleBevel(a, " BEVEL");
-    draw(QStringLiteral("BEVEL =") + qs(m().BevelText));
+    drawBevel(a, " BEVEL");
     surface->endLine();
     m().AppendBlankReportLines(1);
 
     for (int n = 1; n <= 5; ++n) {
         const std::string digit = std::to_string(n);
-        m().FormatFeetInches(d[static_cast<std::size_t>(n)], "     " + digit);
-        draw(QStringLiteral("    ") + qs(digit) + QStringLiteral(" =") + qs(m().FeetInchesText));
+        drawLength(QStringLiteral("    ") + qs(digit), d[static_cast<std::size_t>(n)], "     " + digit);
     }
 }
 

@@ -15,9 +15,9 @@ WindowDesign verticalDesign()
     windowDesign.printTextCaption = QStringLiteral("PRINT TEXT");
     windowDesign.dataEntryCaption = QStringLiteral("DATA ENTRY");
     windowDesign.drawingsCaption = QStringLiteral("DRAWINGS");
-    windowDesign.drawings = {DetailDrawing(QStringLiteral("frmVertical"), 1,
-                                           QStringLiteral("  VERTICAL BRACING DETAIL 1"), QSize(636, 474),
-                                           QStringLiteral("vertical_detail"), QStringLiteral("imgDetail1"))};
+    windowDesign.drawings =
+        DetailDrawings(QStringLiteral("frmVertical"), 1, QStringLiteral("  VERTICAL BRACING DETAIL %1"),
+                       QSize(636, 474), QStringLiteral("vertical_detail"), QStringLiteral("imgDetail1"));
     return windowDesign;
 }
 
@@ -48,27 +48,24 @@ void frmVertical::Execute()
     // From here on the window's font stays at 14 point, for this run and the later ones.
     drawHeading(QStringLiteral("VERTICAL BRACING"));
 
-    // A box that holds no number counts 0 without a word; the check below refuses any 0.
     VerticalBraceInput in;
-    in.Rise = readDimensionBox(txtRise, " RISE").value_or(0);
-    in.Base = readDimensionBox(txtBase, " BASE").value_or(0);
-    in.A = readDimensionBox(txtA, "    A").value_or(0);
-    in.B = readDimensionBox(txtB, "    B").value_or(0);
-    in.C = readDimensionBox(txtC, "    C").value_or(0);
-    in.D = readDimensionBox(txtD, "    D").value_or(0);
-    in.E = readDimensionBox(txtE, "    E").value_or(0);
-    in.F = readDimensionBox(txtF, "    F").value_or(0);
-    in.G = readDimensionBox(txtG, "    G").value_or(0);
+    in.Rise = readDimensionOrZero(txtRise, " RISE");
+    in.Base = readDimensionOrZero(txtBase, " BASE");
+    in.A = readDimensionOrZero(txtA, "    A");
+    in.B = readDimensionOrZero(txtB, "    B");
+    in.C = readDimensionOrZero(txtC, "    C");
+    in.D = readDimensionOrZero(txtD, "    D");
+    in.E = readDimensionOrZero(txtE, "    E");
+    in.F = readDimensionOrZero(txtF, "    F");
+    in.G = readDimensionOrZero(txtG, "    G");
     if (!VerticalInputComplete(in)) {
-        showMessage(MessageIcon::Critical, QStringLiteral("INVALID INPUT"), QStringLiteral(" INVALID INPUT"));
-        ClearVerticalForm();
+        refuseIncompleteEntry();
         return;
     }
     const QString negative = QLatin1String(NegativeEntryBox(in));
     if (!negative.isEmpty()) {
-        showMessage(MessageIcon::Critical, negative + QStringLiteral(" CANNOT BE NEGATIVE !"),
-                    QStringLiteral(" INVALID INPUT FOR ") + negative);
-        ClearVerticalForm();
+        refuseAndClear(MessageIcon::Critical, negative + QStringLiteral(" CANNOT BE NEGATIVE !"),
+                       QStringLiteral(" INVALID INPUT FOR ") + negative);
         return;
     }
 
@@ -76,17 +73,14 @@ void frmVertical::Execute()
     // out from the lengths as they will be dimensioned. A brace too short for its two bolt
     // groups is refused here, before its first result is drawn or reported.
     const VerticalBrace brace = SolveVerticalBrace(in);
-    m().FormatFeetInches(brace.Slope, "SLOPE");
-    draw(QStringLiteral("SLOPE =") + qs(m().FeetInchesText));
-    m().FormatAngleBevel(brace.T, "BEVEL");
-    draw(QStringLiteral("BEVEL =") + qs(m().BevelText));
+    drawLength(QStringLiteral("SLOPE"), brace.Slope, "SLOPE");
+    drawBevel(brace.T, "BEVEL");
     draw(QStringLiteral("ANGLE =") + qs(m().DegreesText));
     surface->endLine();
 
     for (int i = 1; i <= 13; ++i) {
         const QString label = QString::number(i).rightJustified(5);
-        m().FormatFeetInches(brace.Dim[static_cast<std::size_t>(i)], label.toStdString());
-        draw(label + QStringLiteral(" =") + qs(m().FeetInchesText));
+        drawLength(label, brace.Dim[static_cast<std::size_t>(i)], label.toStdString());
     }
 }
 
