@@ -32,6 +32,11 @@ QVector<DrawingDesign> DetailDrawings(const QString &windowStem, int count, cons
     return drawings;
 }
 
+RowDesign NamedRow(const QString &name, const QString &caption, const QFont &boxFont)
+{
+    return {QStringLiteral("lbl") + name, caption, QStringLiteral("txt") + name, boxFont};
+}
+
 DrawnResultsWindow::DrawnResultsWindow(AppContext &context, const WindowDesign &windowDesign)
     : CalculatorWindow(context, windowDesign)
 {
@@ -64,9 +69,7 @@ void DrawnResultsWindow::buildFrame(const QVector<BoxRow> &rows, const QString &
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     QVector<RowDesign> rowDesigns;
-    for (const BoxRow &row : rows)
-        rowDesigns.append(
-            {QStringLiteral("lbl") + row.name, row.caption, QStringLiteral("txt") + row.name, Look::arialBold(12)});
+    for (const BoxRow &row : rows) rowDesigns.append(NamedRow(row.name, row.caption, Look::arialBold(12)));
     const QVector<Row> made = addRows(grid, rowDesigns);
     QVector<QWidget *> order;
     for (int i = 0; i < made.size(); ++i) {

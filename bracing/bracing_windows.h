@@ -20,6 +20,10 @@ class DrawnText;
 QVector<DrawingDesign> DetailDrawings(const QString &windowStem, int count, const QString &caption, QSize inner,
                                       const QString &resourceStem, const QString &imageName);
 
+// The row of a box named for what it holds: lbl<name> with `caption` beside txt<name>, whose
+// text is in `boxFont`.
+RowDesign NamedRow(const QString &name, const QString &caption, const QFont &boxFont);
+
 // One labelled box of a frame: lbl<name> with its caption beside txt<name>.
 struct BoxRow {
     QString name;      // "Rise": lblRise, txtRise

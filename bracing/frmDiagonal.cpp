@@ -26,11 +26,6 @@ WindowDesign diagonalDesign()
     return windowDesign;
 }
 
-RowDesign row(const QString &name, const QString &caption, const QFont &font)
-{
-    return {QStringLiteral("lbl") + name, caption, QStringLiteral("txt") + name, font};
-}
-
 }   // namespace
 
 frmDiagonal::frmDiagonal(AppContext &context) : CalculatorWindow(context, diagonalDesign())
@@ -78,19 +73,19 @@ void frmDiagonal::buildFrame()
     left->addWidget(List1, 0, 1);
 
     const QVector<Row> inputs = addRows(left,
-                                        {row(QStringLiteral("A"), QStringLiteral("A ="), boxFont),
-                                         row(QStringLiteral("B"), QStringLiteral("B ="), boxFont),
-                                         row(QStringLiteral("C"), QStringLiteral("C ="), boxFont),
-                                         row(QStringLiteral("D"), QStringLiteral("D ="), boxFont),
-                                         row(QStringLiteral("E"), QStringLiteral("E ="), boxFont)},
+                                        {NamedRow(QStringLiteral("A"), QStringLiteral("A ="), boxFont),
+                                         NamedRow(QStringLiteral("B"), QStringLiteral("B ="), boxFont),
+                                         NamedRow(QStringLiteral("C"), QStringLiteral("C ="), boxFont),
+                                         NamedRow(QStringLiteral("D"), QStringLiteral("D ="), boxFont),
+                                         NamedRow(QStringLiteral("E"), QStringLiteral("E ="), boxFont)},
                                         1);
     QVector<RowDesign> lengthRows;
     for (int i = 1; i <= 9; ++i)
-        lengthRows.append(row(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
+        lengthRows.append(NamedRow(QString::number(i), QString::number(i) + QStringLiteral(" ="), boxFont));
     const QVector<Row> lengths = addRows(right, lengthRows);
-    const QVector<Row> angleRows = addRows(angles, {row(QStringLiteral("R1"), QStringLiteral("R1 ="), boxFont),
-                                                    row(QStringLiteral("R2"), QStringLiteral("R2 ="), boxFont),
-                                                    row(QStringLiteral("R3"), QStringLiteral("R3 ="), boxFont)});
+    const QVector<Row> angleRows = addRows(angles, {NamedRow(QStringLiteral("R1"), QStringLiteral("R1 ="), boxFont),
+                                                    NamedRow(QStringLiteral("R2"), QStringLiteral("R2 ="), boxFont),
+                                                    NamedRow(QStringLiteral("R3"), QStringLiteral("R3 ="), boxFont)});
 
     QLabel **inputLabels[] = {&lblA, &lblB, &lblC, &lblD, &lblE};
     QLineEdit **inputBoxes[] = {&txtA, &txtB, &txtC, &txtD, &txtE};
