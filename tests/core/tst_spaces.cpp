@@ -61,23 +61,28 @@ void TestSpaces::divide()
 void TestSpaces::dividesParsedEntries_data()
 {
     QTest::addColumn<float>("entry");
+    QTest::addColumn<float>("feet");   // the entry read in decimal feet
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("multiply");   // the multiply tool divides count x entry again
+    QTest::addColumn<float>("total");   // what the window divides: the entry, or count times it to multiply
     QTest::addColumn<QString>("line");
-    QTest::newRow("807.06 in 3") << 807.06f << 3 << false << " 3-SPACES @ 2'- 10 7/16  (+ 1/16" + IM + ")  = 8'- 7 3/8";
-    QTest::newRow("3 of 807.05 multiplied") << 807.05f << 3 << true << " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16";
+    // 8'- 7 3/8" is 103.375", 8.6145833 feet.
+    QTest::newRow("807.06 in 3") << 807.06f << 8.6145833f << 3 << 8.6145833f
+                                 << " 3-SPACES @ 2'- 10 7/16  (+ 1/16" + IM + ")  = 8'- 7 3/8";
+    // 8'- 7 5/16" is 103.3125", 8.609375 feet; three of them 309.9375", 25.828125 feet.
+    QTest::newRow("3 of 807.05 multiplied")
+        << 807.05f << 8.609375f << 3 << 25.828125f << " 3-SPACES @ 8'- 7 5/16 = 25'- 9 15/16";
 }
 
 void TestSpaces::dividesParsedEntries()
 {
     QFETCH(float, entry);
+    QFETCH(float, feet);
     QFETCH(int, count);
-    QFETCH(bool, multiply);
+    QFETCH(float, total);
     QFETCH(QString, line);
     Module1 m;
     m.NoReportLine = 1;
-    float total = m.ParseFeetInches(entry, "");
-    if (multiply) total = float(double(count) * total);
+    QCOMPARE(m.ParseFeetInches(entry, ""), feet);
     m.SpaceCount = std::int16_t(count);
     m.DivideIntoSpaces(total, "SPACES");
     QCOMPARE(q(m.DimensionLine), line);
