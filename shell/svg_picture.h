@@ -29,7 +29,8 @@ private:
     QSvgRenderer renderer_;
 };
 
-// The program's window icon: the teacher at his chalkboard, rendered at the usual icon sizes.
+// The program's window icon: the teacher at his chalkboard, drawn at the usual icon sizes, each size
+// once for all the windows and message boxes that show it.
 QIcon teacherIcon();
 
 #endif
