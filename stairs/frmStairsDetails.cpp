@@ -140,9 +140,7 @@ void frmStairs::selectFirstThenNone()
 
 void frmStairs::List1Click()
 {
-    Module1 &mm = m();
-    const QList<QListWidgetItem *> picked = List1->selectedItems();
-    if (!picked.isEmpty()) mm.CaseNumber = ToInteger16(picked.first()->text().toStdString());
+    takePickedCase(List1);
 
     hideDetailRows(0);
     lblBevel2->setText(QStringLiteral("BEVEL / 2 ="));
@@ -152,7 +150,7 @@ void frmStairs::List1Click()
     txtGage->setFocus();
 
     // A number no list holds leaves the title line as it was.
-    const int detail = mm.CaseNumber;
+    const int detail = m().CaseNumber;
     if (detail < 1 || detail > 6) return;
     const DetailLayout &layout = DetailLayouts[detail - 1];
     lblText->setText(QString::fromLatin1(layout.caption));
