@@ -162,15 +162,15 @@ void frmStairs::Execute()
     mm.ReportHeading = "STAIR STRINGERS";
     mm.AddReportHeading();
 
-    const float H = readDimension(txtHeight, "HEIGHT (FLR. to FLR.)", "HEIGHT");
+    const float H = readRequiredDimension(txtHeight, "HEIGHT (FLR. to FLR.)", "HEIGHT");
 
-    if (!holdsNumber(txtTreads)) throw StairInputFault("NO. TREADS");
+    requireNumber(txtTreads, "NO. TREADS");
     const std::optional<std::int16_t> treads = TreadCountOf(boxText(txtTreads).toStdString());
     if (treads) mm.SpaceCount = *treads;
 
-    const std::optional<float> width = readDimensionBoxQuietly(txtWidth);
-    if (!width) throw StairInputFault("TREAD WIDTH");
-    const float W = *width;
+    // The tread width is not reported: its box takes the risers' line below.
+    requireNumber(txtWidth, "TREAD WIDTH");
+    const float W = *readDimensionBoxQuietly(txtWidth);
 
     // Every box holds a number; refuse the ones no stair can be laid out with before any advice.
     CheckTreadCount(treads);
@@ -258,11 +258,4 @@ void frmStairs::ClearAll()
     for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope, txtGage, txtA, txtB, txtC, txtD, txt1,
                            txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
         box->clear();
-}
-
-float frmStairs::readDimension(QLineEdit *box, const std::string &label, const std::string &name)
-{
-    const std::optional<float> feet = readDimensionBox(box, label);
-    if (!feet) throw StairInputFault(name);
-    return *feet;
 }

@@ -63,10 +63,6 @@ private:
     void buildStairFrame();
     void buildDetailFrame();
 
-    // A packed feet-inch entry, reported under `label`; its box then shows the feet-inch text.
-    // A box that holds no number is refused as "Invalid Input for " + name + " !".
-    float readDimension(QLineEdit *box, const std::string &label, const std::string &name);
-
     // Upper frame (frmStairs.cpp).
     void Execute();
     void setStairResultsVisible(bool visible);

@@ -247,12 +247,12 @@ void frmStairs::ComputeDetail(int detail)
     // The handrail reads only its nosing distance, after the empty line.
     StairEndInputs in;
     if (detail != 6) {
-        in.gage = readDimension(txtGage, "Gage", "GAGE");
-        in.A = readDimension(txtA, "A", "A");
-        in.B = readDimension(txtB, "B", "B");
-        in.C = readDimension(txtC, "C", "C");
+        in.gage = readRequiredDimension(txtGage, "Gage", "GAGE");
+        in.A = readRequiredDimension(txtA, "A", "A");
+        in.B = readRequiredDimension(txtB, "B", "B");
+        in.C = readRequiredDimension(txtC, "C", "C");
         // Only a square cut at the top is measured from the last nosing to the end cut.
-        if (detail == 1 || detail == 3) in.D = readDimension(txtD, "D", "D");
+        if (detail == 1 || detail == 3) in.D = readRequiredDimension(txtD, "D", "D");
     }
     // An end no cut can make is refused with the inputs reported and nothing after them.
     std::optional<StairEndDimensions> end;

@@ -31,17 +31,11 @@ bool ShowsAboveZero(float feet)
 
 }   // namespace
 
-StairInputFault::StairInputFault(const std::string &boxName, const std::string &reason)
-    : CalcFault("Invalid Input for " + boxName + " !" + (reason.empty() ? std::string() : "\r\n" + reason),
-                " INVALID INPUT FOR " + boxName, MessageIcon::Critical)
-{
-}
-
 std::int16_t RecommendedTreadCount(float height)
 {
     const double risers = RoundHalfEven(static_cast<double>(height) / SevenInchRiser);
     if (!(risers - 1 >= -32768 && risers <= 32767))
-        throw StairInputFault("HEIGHT", "HEIGHT must lie between -19113'- 3 3/8 and 19113'- 3 3/8.");
+        throw InvalidInputFor("HEIGHT", "HEIGHT must lie between -19113'- 3 3/8 and 19113'- 3 3/8.");
     return static_cast<std::int16_t>(risers - 1);
 }
 
@@ -57,12 +51,12 @@ std::optional<std::int16_t> TreadCountOf(const std::string &text)
 void CheckTreadCount(std::optional<std::int16_t> treads)
 {
     if (!treads || *treads == 0 || *treads == -1 || *treads > 32766)
-        throw StairInputFault("NO. TREADS", TreadCountRange);
+        throw InvalidInputFor("NO. TREADS", TreadCountRange);
 }
 
 void CheckTreadWidth(float width)
 {
-    if (width == 0) throw StairInputFault("TREAD WIDTH", "TREAD WIDTH can not be 0.");
+    if (width == 0) throw InvalidInputFor("TREAD WIDTH", "TREAD WIDTH can not be 0.");
 }
 
 float FirstRiser(float height, std::int16_t treads) { return Single(Divide(height, static_cast<double>(treads) + 1)); }

@@ -13,29 +13,22 @@
 // the trigonometry of the stringer angle is taken in double.
 //
 // Every division goes through the checked helpers, so an input that leaves a formula undefined
-// throws a CalcFault and never reaches a box as NaN or infinite text.
-
-// A stair input the window refuses, with the critical icon: "Invalid Input for NO. TREADS !",
-// titled " INVALID INPUT FOR NO. TREADS". A box that holds a number the stair cannot use adds
-// the reason on a second line.
-class StairInputFault : public CalcFault {
-public:
-    explicit StairInputFault(const std::string &boxName, const std::string &reason = std::string());
-};
+// throws a CalcFault and never reaches a box as NaN or infinite text. A number no stair can be
+// laid out with is refused as InvalidInputFor, naming its box, with the reason on a second line.
 
 // The tread count a 7-inch riser gives: the height over 0.5833 ft (6.9996", as the shop has always
 // written it), to the nearest whole riser with an exact half to the even count, less one for the
-// first riser. Throws StairInputFault (HEIGHT) when that count leaves -32768 to 32767.
+// first riser. Throws InvalidInputFor (HEIGHT) when that count leaves -32768 to 32767.
 std::int16_t RecommendedTreadCount(float height);
 
 // The typed tread count to the nearest whole count, an exact half to the even one; nothing when
 // it lies outside -32768 to 32767. The text must be a number.
 std::optional<std::int16_t> TreadCountOf(const std::string &text);
-// Throws StairInputFault (NO. TREADS) for a count that did not fit 16 bits, 0 treads (no run, so
+// Throws InvalidInputFor (NO. TREADS) for a count that did not fit 16 bits, 0 treads (no run, so
 // no slope), -1 (no risers to share the height) or so many that the riser count (treads + 1) no
 // longer fits. Other negative counts lay a stair out downhill, as a negative height or width does.
 void CheckTreadCount(std::optional<std::int16_t> treads);
-// Throws StairInputFault (TREAD WIDTH) for a width of 0: the stair would have no run.
+// Throws InvalidInputFor (TREAD WIDTH) for a width of 0: the stair would have no run.
 void CheckTreadWidth(float width);
 
 // Height over treads + 1.

@@ -94,7 +94,7 @@ void TestStairsMath::treadCountLimits()
     try {
         CheckTreadCount(TreadCountOf(typed.toStdString()));
         QVERIFY(!refused);
-    } catch (const StairInputFault &fault) {
+    } catch (const InvalidInputFor &fault) {
         QVERIFY(refused);
         QCOMPARE(q(fault.prompt()), QString("Invalid Input for NO. TREADS !\r\nNO. TREADS must lie between -32768 and "
                                             "32766, and can not be 0 or -1."));
@@ -118,7 +118,7 @@ void TestStairsMath::undefinedLayout()
     // What the window refuses before it gets here must not turn into NaN or infinite text.
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, FirstRiser(10.0f, -1));
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, StringerAngleOf(9.4f, 0.0f));
-    QVERIFY_THROWS_EXCEPTION(StairInputFault, CheckTreadWidth(0.0f));
+    QVERIFY_THROWS_EXCEPTION(InvalidInputFor, CheckTreadWidth(0.0f));
     // The limit the message states: 19113'- 3 3/8 still has a count, 19113'- 3 7/16 has none.
     QCOMPARE(int(RecommendedTreadCount(19113.28125f)), 32766);
     QCOMPARE(int(RecommendedTreadCount(-19113.28125f)), -32768);
@@ -126,7 +126,7 @@ void TestStairsMath::undefinedLayout()
         try {
             RecommendedTreadCount(height);
             QFAIL(qPrintable(QString("a height of %1 ft was not refused").arg(double(height))));
-        } catch (const StairInputFault &fault) {
+        } catch (const InvalidInputFor &fault) {
             QCOMPARE(q(fault.prompt()), QString("Invalid Input for HEIGHT !\r\nHEIGHT must lie between -19113'- 3 3/8 "
                                                 "and 19113'- 3 3/8."));
             QCOMPARE(q(fault.title()), QString(" INVALID INPUT FOR HEIGHT"));
