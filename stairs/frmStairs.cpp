@@ -153,10 +153,39 @@ void frmStairs::setStairResultsVisible(bool visible)
 
 void frmStairs::Execute()
 {
+    // A stair that finds no room in the report stops the run here: the labels, rows and detail
+    // frame below change only around a stair laid out and kept.
+    const std::int16_t recommended = LayOutStair();
+
+    lblTreads->setText(QStringLiteral("FIRST RISER ="));
+    lblWidth->setText(QStringLiteral("RISERS ="));
+    txtWidth->setFixedWidth(WideBox);
+    setStairResultsVisible(true);
+
+    // Clearing the selection lays the detail frame out again for the detail still in force.
+    List1->clearSelection();
+    // The end figures and the end the handrail stood on belong to the stair before; the detail's
+    // typed figures stay for this stair.
+    ForgetEndDetail();
+
+    // Advice only, over the stair laid out with the count typed.
+    if (m().SpaceCount != recommended)
+        showMessage(MessageIcon::Information,
+                    QStringLiteral("RECOMMEND") + qs(NumberText(static_cast<long long>(recommended))) +
+                        QStringLiteral(" TREADS\r\nWITH 10\" or 11\" TREADS"),
+                    QStringLiteral(" RECOMMENDATION"));
+
+    txtGage->setFocus();
+    setDefaultButton(cmdEXECUTE1);
+}
+
+std::int16_t frmStairs::LayOutStair()
+{
     Module1 &mm = m();
     // A stair is written into the report whole or not at all: its lines and boxes are held until
-    // the whole stair is known, and the labels, rows and kept values change only once they fit.
-    holdRun();
+    // the whole stair is known, and the stair is kept only once they fit. The hold ends with this
+    // function, so what the window does around the stair afterwards is written at once.
+    const HeldRun held(*this);
     const std::int16_t countBefore = mm.SpaceCount;
 
     mm.ReportHeading = "STAIR STRINGERS";
@@ -211,27 +240,7 @@ void frmStairs::Execute()
     k.TotalRun = totalRun;
     k.TotalRunText = totalRunText;
     k.NosingLength = nosingLength;
-
-    lblTreads->setText(QStringLiteral("FIRST RISER ="));
-    lblWidth->setText(QStringLiteral("RISERS ="));
-    txtWidth->setFixedWidth(WideBox);
-    setStairResultsVisible(true);
-
-    // Clearing the selection lays the detail frame out again for the detail still in force.
-    List1->clearSelection();
-    // The end figures and the end the handrail stood on belong to the stair before; the detail's
-    // typed figures stay for this stair.
-    ForgetEndDetail();
-
-    // Advice only, over the stair laid out with the count typed.
-    if (mm.SpaceCount != recommended)
-        showMessage(MessageIcon::Information,
-                    QStringLiteral("RECOMMEND") + qs(NumberText(static_cast<long long>(recommended))) +
-                        QStringLiteral(" TREADS\r\nWITH 10\" or 11\" TREADS"),
-                    QStringLiteral(" RECOMMENDATION"));
-
-    txtGage->setFocus();
-    setDefaultButton(cmdEXECUTE1);
+    return recommended;
 }
 
 void frmStairs::ClearAll()

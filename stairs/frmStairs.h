@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdint>
 #include <string>
 
 #include "shell/calculator_window.h"
@@ -65,6 +66,10 @@ private:
 
     // Upper frame (frmStairs.cpp).
     void Execute();
+    // Reads the stair's entries and writes the stair into the report and its boxes, held until
+    // the whole stair is known, then keeps it once it fits. Returns the tread count the height
+    // recommends.
+    std::int16_t LayOutStair();
     void setStairResultsVisible(bool visible);
 
     // Lower frame (frmStairsDetails.cpp).

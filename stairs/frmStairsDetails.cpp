@@ -203,7 +203,7 @@ void frmStairs::DetailExecute()
     }
     // A detail is written into the report whole or not at all: its lines and boxes are held, and
     // the kept gage and dimension 1 change only once they fit.
-    holdRun();
+    const HeldRun held(*this);
     ComputeDetail(detail);
 }
 
