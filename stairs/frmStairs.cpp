@@ -214,8 +214,7 @@ std::int16_t frmStairs::LayOutStair()
     const float totalRun = StairTotalRun(mm.SpaceCount, W);
     const float stringerAngle = StringerAngleOf(rest, totalRun);
 
-    mm.NoReportLine = 1;
-    mm.FormatFeetInches(totalRun, std::string());
+    formatQuietly(totalRun);
     const std::string totalRunText = mm.FeetInchesText;
 
     mm.DivideIntoSpaces(rest, "RISERS");
@@ -267,4 +266,11 @@ void frmStairs::ClearAll()
     for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope, txtGage, txtA, txtB, txtC, txtD, txt1,
                            txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
         box->clear();
+}
+
+float frmStairs::formatQuietly(float feet)
+{
+    m().NoReportLine = 1;
+    m().FormatFeetInches(feet, std::string());
+    return m().RoundedFeet;
 }

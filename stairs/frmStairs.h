@@ -64,6 +64,10 @@ private:
     void buildStairFrame();
     void buildDetailFrame();
 
+    // A length formatted with no report line, its feet-inch text left in Module1's FeetInchesText.
+    // Returns it to the sixteenth, as its box shows it.
+    float formatQuietly(float feet);
+
     // Upper frame (frmStairs.cpp).
     void Execute();
     // Reads the stair's entries and writes the stair into the report and its boxes, held until
@@ -80,8 +84,8 @@ private:
     // Forgets the end detail the handrail would stand on, with the figures shown for it.
     void ForgetEndDetail();
     void ComputeDetail(int detail);
-    // Puts an end detail's dimensions in their boxes; returns dimension 1 to the sixteenth.
-    float ShowEndDetail(int detail, const StairEndDimensions &end);
+    // Puts an end detail's dimensions, its half bevel and its stringer length in their boxes.
+    void ShowEndDetail(int detail, const StairEndDimensions &end, float stringerLength);
     void ComputeGratingDetail(const StairEndInputs &in);
     void ComputeHandrailDetail();
     void refuseNosing(const QString &prompt, const QString &title);

@@ -173,11 +173,9 @@ void frmStairs::LayOutHandrailDetail()
 
     // The stub stands on the stringer end computed last: its gage and its dimension 1.
     if (k.DetailGage > 0 && k.DetailDimension1 > 0) {
-        mm.NoReportLine = 1;
-        mm.FormatFeetInches(k.DetailGage, std::string());
+        formatQuietly(k.DetailGage);
         setBox(txtGage, mm.FeetInchesText);
-        mm.NoReportLine = 1;
-        mm.FormatFeetInches(k.DetailDimension1, std::string());
+        formatQuietly(k.DetailDimension1);
         setBox(txt1, mm.FeetInchesText);
     } else {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -254,9 +252,16 @@ void frmStairs::ComputeDetail(int detail)
         // Only a square cut at the top is measured from the last nosing to the end cut.
         if (detail == 1 || detail == 3) in.D = readRequiredDimension(txtD, "D", "D");
     }
-    // An end no cut can make is refused with the inputs reported and nothing after them.
+    // An end no cut can make, or one with a figure too long to show, is refused with the inputs
+    // reported and nothing after them.
     std::optional<StairEndDimensions> end;
-    if (detail <= 4) end = StringerEndDetail(detail, k.StringerAngle, in);
+    float roundedDimension1 = 0, stringerLength = 0;
+    if (detail <= 4) {
+        end = StringerEndDetail(detail, k.StringerAngle, in);
+        // The stringer adds the end dimensions as the shop cuts them, to the sixteenth.
+        roundedDimension1 = formatQuietly(end->dimension[0]);
+        stringerLength = StringerLength(k.NosingLength, roundedDimension1, formatQuietly(end->dimension[3]));
+    }
     mm.AppendBlankReportLines(1);
 
     if (detail == 5) {
@@ -266,31 +271,25 @@ void frmStairs::ComputeDetail(int detail)
     } else if (detail == 6) {
         ComputeHandrailDetail();
     } else {
-        const float roundedDimension1 = ShowEndDetail(detail, *end);
+        ShowEndDetail(detail, *end, stringerLength);
         commitRun();
         k.DetailGage = in.gage;
         k.DetailDimension1 = roundedDimension1;
     }
 }
 
-float frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end)
+void frmStairs::ShowEndDetail(int detail, const StairEndDimensions &end, float stringerLength)
 {
     Module1 &mm = m();
     const StairsKept &k = kept();
     QLineEdit *const boxes[] = {txt1, txt2, txt3, txt4, txt5, txt6};
-    float roundedDimension1 = 0, roundedDimension4 = 0;
-    for (int i = 0; i < end.count; ++i) {
+    for (int i = 0; i < end.count; ++i)
         showLength(boxes[i], end.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
-        // The stringer's length adds the end dimensions as the shop cuts them, to the sixteenth.
-        if (i == 0) roundedDimension1 = mm.RoundedFeet;
-        if (i == 3) roundedDimension4 = mm.RoundedFeet;
-    }
     if (HasDogLeg(detail)) {
         mm.FormatAngleBevel(Single(static_cast<double>(k.StringerAngle) / 2), "BEVEL / 2");
         setBox(txtBevel2, mm.BevelText);
     }
-    showLength(txtLength, StringerLength(k.NosingLength, roundedDimension1, roundedDimension4), "STRINGER");
-    return roundedDimension1;
+    showLength(txtLength, stringerLength, "STRINGER");
 }
 
 void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
@@ -321,7 +320,6 @@ void frmStairs::refuseNosing(const QString &prompt, const QString &title)
 
 void frmStairs::ComputeHandrailDetail()
 {
-    Module1 &mm = m();
     const StairsKept &k = kept();
     if (k.DetailDimension1 == 0 || k.DetailGage == 0) {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -337,9 +335,7 @@ void frmStairs::ComputeHandrailDetail()
     // The distance and the run are judged as their boxes show them, to the sixteenth: a typed
     // distance is a whole sixteenth already, and the run is taken as its text rounds it, so the
     // run typed back is refused as the run.
-    mm.NoReportLine = 1;
-    mm.FormatFeetInches(k.TotalRun, std::string());
-    if (*N >= mm.RoundedFeet) {
+    if (*N >= formatQuietly(k.TotalRun)) {
         refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText),
                      QStringLiteral(" INVALID ENTRY !"));
         return;
@@ -351,6 +347,8 @@ void frmStairs::ComputeHandrailDetail()
                      QStringLiteral(" POST BEYOND END OF STRINGER"));
         return;
     }
+    // A nearly upright stair under a wide gage can give a stub too long to show.
+    CheckShowableLength(stub, "STUB DIMEN.");
     showLength(txtLength, stub, "STUB DIMENSION");
 }
 

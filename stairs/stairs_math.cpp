@@ -140,12 +140,16 @@ StairEndDimensions StringerEndDetail(int detail, float theta, const StairEndInpu
     // Where the top edge meets the end cut below C, 5 comes out zero or below: no cut either.
     const bool topImpossible = squareTop && !ShowsAboveZero(d5);
     if (bottomImpossible || topImpossible) throw ImpossibleEndCut(bottomImpossible, topImpossible);
+    for (int i = 0; i < out.count; ++i)
+        CheckShowableLength(out.dimension[static_cast<std::size_t>(i)], std::to_string(i + 1));
     return out;
 }
 
 float StringerLength(float nosingLength, float roundedDimension1, float roundedDimension4)
 {
-    return Single((static_cast<double>(nosingLength) + roundedDimension1) + roundedDimension4);
+    const float length = Single((static_cast<double>(nosingLength) + roundedDimension1) + roundedDimension4);
+    CheckShowableLength(length, "STRINGER");
+    return length;
 }
 
 GratingHoles GratingTreadHoles(float theta, float gage, float A, float B, float C)

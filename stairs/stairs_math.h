@@ -69,11 +69,13 @@ private:
 };
 
 // Details 1 to 4: square cut or dog-leg at the bottom (1, 2 / 3, 4) and at the top (1, 3 / 2, 4).
-// Throws ImpossibleEndCut for a square-cut end that cannot exist.
+// Throws ImpossibleEndCut for a square-cut end that cannot exist, then ValueTooLarge naming the
+// first dimension too long to show (a stair nearly flat or nearly upright can give one).
 StairEndDimensions StringerEndDetail(int detail, float stringerAngle, const StairEndInputs &in);
 // Whether the detail has a dog-leg, and so a half bevel.
 bool HasDogLeg(int detail);
 // Nosing to nosing plus the end dimensions 1 and 4, each already rounded to the sixteenth.
+// Throws ValueTooLarge (STRINGER) for a length too long to show.
 float StringerLength(float nosingLength, float roundedDimension1, float roundedDimension4);
 
 // Detail 5, a grating tread bolted to the stringer: dimensions 1 to 3 and the signed offset of

@@ -93,6 +93,8 @@ private slots:
     void inputMessages();
     void impossibleEnds_data();
     void impossibleEnds();
+    void endTooLongToShow_data();
+    void endTooLongToShow();
     void secondRunWithoutRetyping();
     void noStairYet();
     void noDetailPicked();
@@ -113,6 +115,7 @@ private slots:
     void handrailOffTheStringer();
     void handrailWithoutEndDetail();
     void handrailOnGratingGage();
+    void handrailStubTooLongToShow();
     void fullReport();
     void fullReportKeepsTheEndDetail();
 };
@@ -359,6 +362,44 @@ void TestStairsDetails::impossibleEnds()
     QCOMPARE(f.kept().StringerAngle, 0.6146476f);
     QCOMPARE(f.w->defaultButton(), f.w->cmdEXECUTE1);
     QTEST(f.w->focusWidget()->objectName(), "focus");
+}
+
+// A stair nearly flat gives detail 2 with A and C of 32767 ft a figure no box can show. It is
+// refused by its name before any figure is written, as an end no cut can make is.
+void TestStairsDetails::endTooLongToShow_data()
+{
+    QTest::addColumn<QStringList>("stair");   // height, treads, tread width
+    QTest::addColumn<QString>("refused");
+    // 1/16" of rise over 32767 ft: 4, C / sin less G / tan, is about 206,000,000,000 ft.
+    QTest::newRow("1/16\" in 32767 ft: 4") << QStringList{"0.01", "1", "3276700"} << "4";
+    // 19000 ft over 32766 treads of 26250 ft: 4 is about 1,480,000,000 ft and the nosing line
+    // about 860,000,000 ft, each shown, but not the stringer that adds them.
+    QTest::newRow("19000 ft in 860,107,500 ft: the stringer")
+        << QStringList{"1900000", "32766", "2625000"} << "STRINGER";
+}
+
+void TestStairsDetails::endTooLongToShow()
+{
+    QFETCH(QStringList, stair);
+    QFETCH(QString, refused);
+    Fixture f(false);
+    f.layOut(stair.at(0), stair.at(1), stair.at(2));
+    f.stairLines = f.shell.m.ReportLineCount;
+    f.shell.messages.shown.clear();   // the advice on the tread count
+    f.runDetail(2, {"2.08", "3276700", "6", "3276700"});
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt,
+             "Result Too Large for " + refused + " ! A dimension must stay below 2147483648 feet.");
+    QCOMPARE(f.onlyMessage().title, QString(" RESULT TOO LARGE"));
+    const QStringList inputs = {dim("Gage", " 2 1/2\"", " .2083333"), dim("A", " 32767'- 0", " 32767"),
+                                dim("B", " 6\"", " .5"), dim("C", " 32767'- 0", " 32767")};
+    QCOMPARE(f.detailLines(), heading(2) + inputs);
+    // Refused as any other input: the detail frame is cleared, and no end is kept.
+    QVERIFY(f.detailBoxesEmpty());
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(1));
+    QCOMPARE(f.kept().DetailDimension1, 0.0f);
+    QCOMPARE(f.kept().DetailGage, 0.0f);
 }
 
 void TestStairsDetails::secondRunWithoutRetyping()
@@ -754,6 +795,33 @@ void TestStairsDetails::handrailOnGratingGage()
     f.pick(6);
     QVERIFY(f.shell.messages.shown.isEmpty());
     QCOMPARE(f.boxTexts({"txtGage", "txt1"}), (QStringList{" 3\"", " 11 13/16\""}));
+}
+
+// A stair nearly upright under a gage of 32767 ft: K, 2 1/2" less the gage and the plate times
+// tan, is about -3,760,000,000 ft over one tread of 1", and the stub about as long.
+void TestStairsDetails::handrailStubTooLongToShow()
+{
+    Fixture f(false);
+    f.layOut("1911300", "1", "1");
+    f.shell.messages.shown.clear();   // the advice on the tread count
+    f.runDetail(4, {"3276700", "100", "6", "6"});
+    QVERIFY(f.shell.messages.shown.isEmpty());
+    f.pick(6);
+    const int before = f.shell.m.ReportLineCount;
+    type(f.w, "txtBevel2", "0.08");
+    click(f.w, "cmdEXECUTE1");
+    QCOMPARE(f.shell.messages.shown.size(), 1);
+    QCOMPARE(f.onlyMessage().icon, MessageIcon::Critical);
+    QCOMPARE(f.onlyMessage().prompt,
+             QString("Result Too Large for STUB DIMEN. ! A dimension must stay below 2147483648 feet."));
+    QCOMPARE(f.onlyMessage().title, QString(" RESULT TOO LARGE"));
+    const QStringList reported = {QString(), dim("NOSE TO C.L.POST", " 1/2\"", " .04166667")};
+    QCOMPARE(f.shell.report().mid(before), heading(6) + reported);
+    // As after the other nosing refusals, only the distance is typed again.
+    QCOMPARE(f.boxTexts({"txtBevel2", "txtLength"}), QStringList(2));
+    QCOMPARE(f.w->focusWidget(), f.w->txtBevel2);
+    QCOMPARE(f.shell.m.CaseNumber, std::int16_t(6));
+    QCOMPARE(f.kept().DetailGage, 32767.0f);
 }
 
 void TestStairsDetails::fullReport()

@@ -45,6 +45,10 @@ private slots:
     void undefinedLayout();
     void impossibleEnds_data();
     void impossibleEnds();
+    void endsTooLongToShow_data();
+    void endsTooLongToShow();
+    void stringerTooLongToShow_data();
+    void stringerTooLongToShow();
     void gratingHoles_data();
     void gratingHoles();
     void handrailStub();
@@ -199,6 +203,70 @@ void TestStairsMath::impossibleEnds()
         QCOMPARE(q(fault.prompt()), refused);
         QCOMPARE(q(fault.title()), QString(" IMPOSSIBLE END CUT"));
         QCOMPARE(fault.icon(), MessageIcon::Critical);
+    }
+}
+
+// A stair nearly flat can give an end figure no box can show: the first one is refused by its
+// name before the window writes any figure. At 1e-7 rad, about 1 ft of rise in 10,000,000 ft,
+// 4 of a dog-leg top is C / sin - G / tan, and G / tan is 2,083,333 ft with a gage of 2 1/2".
+void TestStairsMath::endsTooLongToShow_data()
+{
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<float>("A");   // decimal feet; B and D 6", the gage 2 1/2"
+    QTest::addColumn<float>("C");
+    QTest::addColumn<QString>("refused");   // the dimension named, empty where every one is shown
+    QTest::newRow("2: C 214 ft, 4 of 2,137,916,667 ft is shown") << 2 << 32767.0f << 214.0f << QString();
+    QTest::newRow("2: C 215 ft, 4 of 2,147,916,667 ft is not") << 2 << 32767.0f << 215.0f << "4";
+    QTest::newRow("4: A 32767 ft, 1 of A / sin + G / tan, about 327,672,000,000 ft") << 4 << 32767.0f << 0.5f << "1";
+}
+
+void TestStairsMath::endsTooLongToShow()
+{
+    QFETCH(int, detail);
+    QFETCH(float, A);
+    QFETCH(float, C);
+    QFETCH(QString, refused);
+    StairEndInputs in;
+    in.gage = parse(2.08f);
+    in.A = A;
+    in.B = 0.5f;
+    in.C = C;
+    in.D = 0.5f;
+    try {
+        const StairEndDimensions end = StringerEndDetail(detail, 1e-7f, in);
+        QVERIFY2(refused.isEmpty(), "the end was not refused");
+        QCOMPARE(end.dimension[3], 2.1379167e9f);
+    } catch (const ValueTooLarge &fault) {
+        QCOMPARE(q(fault.prompt()),
+                 "Result Too Large for " + refused + " ! A dimension must stay below 2147483648 feet.");
+        QCOMPARE(q(fault.title()), QString(" RESULT TOO LARGE"));
+    }
+}
+
+// The stringer adds nosing to nosing and the end dimensions 1 and 4: each can be shown while the
+// sum cannot. It is judged as a single, as it would be shown.
+void TestStairsMath::stringerTooLongToShow_data()
+{
+    QTest::addColumn<float>("nosing");
+    QTest::addColumn<float>("dimension4");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("1,500,000,000 + 650,000,000 ft") << 1.5e9f << 6.5e8f << true;
+    QTest::newRow("2,147,483,520 ft, the longest single shown") << 2147483520.0f << 0.0f << false;
+    QTest::newRow("64 ft more rounds to 2,147,483,648 ft") << 2147483520.0f << 64.0f << true;
+}
+
+void TestStairsMath::stringerTooLongToShow()
+{
+    QFETCH(float, nosing);
+    QFETCH(float, dimension4);
+    QFETCH(bool, refused);
+    try {
+        QCOMPARE(StringerLength(nosing, 0.5f, dimension4), 2147483520.0f);
+        QVERIFY2(!refused, "the stringer was not refused");
+    } catch (const ValueTooLarge &fault) {
+        QVERIFY(refused);
+        QCOMPARE(q(fault.prompt()),
+                 QString("Result Too Large for STRINGER ! A dimension must stay below 2147483648 feet."));
     }
 }
 
