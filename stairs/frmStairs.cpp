@@ -130,18 +130,23 @@ void frmStairs::buildStairFrame()
 
     cmdExecute = makeButton(QStringLiteral("cmdExecute"), QStringLiteral("&EXECUTE"), frame);
     cmdClear = makeButton(QStringLiteral("cmdClear"), QStringLiteral("&CLEAR ALL"), frame);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    for (QPushButton *b : {cmdExecute, cmdClear}) {
-        b->setFixedSize(112, 32);
-        buttons->addWidget(b);
-    }
     // Side by side at the top right, beside the short height box, where the wide result lines
     // below leave room.
-    grid->addLayout(buttons, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addLayout(buttonRow({cmdExecute, cmdClear}), 0, 1, Qt::AlignTop | Qt::AlignRight);
 
     // The result rows keep their place while hidden, until a stair is laid out.
     setStairResultsVisible(false);
+}
+
+QHBoxLayout *frmStairs::buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (QPushButton *b : buttons) {
+        b->setFixedSize(112, 32);
+        row->addWidget(b);
+    }
+    return row;
 }
 
 void frmStairs::setStairResultsVisible(bool visible)

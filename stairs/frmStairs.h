@@ -6,10 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "shell/calculator_window.h"
 #include "stairs/stairs_math.h"
+
+class QHBoxLayout;
 
 // The stair laid out last and the last detail's gage and dimension 1, kept for the run of the
 // program: closing and reopening the window empties its boxes, but the details still work
@@ -63,6 +66,8 @@ private:
 
     void buildStairFrame();
     void buildDetailFrame();
+    // A frame's EXECUTE and CLEAR side by side, each of one size.
+    static QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 
     // A length formatted with no report line, its feet-inch text left in Module1's FeetInchesText.
     // Returns it to the sixteenth, as its box shows it.

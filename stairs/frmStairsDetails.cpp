@@ -56,14 +56,8 @@ void frmStairs::buildDetailFrame()
     cmdEXECUTE1 = makeButton(QStringLiteral("cmdEXECUTE1"), QStringLiteral("&EXECUTE"), frame);
     cmdClearDetail = makeButton(QStringLiteral("cmdClearDetail"), QStringLiteral("&CLEAR"), frame);
     cmdMenu = makeMenuButton(frame);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    for (QPushButton *b : {cmdEXECUTE1, cmdClearDetail}) {
-        b->setFixedSize(112, 32);
-        buttons->addWidget(b);
-    }
     cmdMenu->setFixedSize(232, 32);
-    grid->addLayout(buttons, 0, 4, 1, 2, Qt::AlignRight);
+    grid->addLayout(buttonRow({cmdEXECUTE1, cmdClearDetail}), 0, 4, 1, 2, Qt::AlignRight);
     grid->addWidget(cmdMenu, 1, 4, 1, 2, Qt::AlignRight);
 
     lblDetail = makeLabel(QStringLiteral("lblDetail"), QStringLiteral("DETAIL #"), frame);
