@@ -249,15 +249,11 @@ std::int16_t frmStairs::LayOutStair()
 
 void frmStairs::ClearAll()
 {
-    StairsKept &k = kept();
     m().StartReportOver();
-    k.StringerAngle = 0;
-    k.DetailDimension1 = 0;
-    k.DetailGage = 0;
+    kept().StringerAngle = 0;
+    // The detail frame as CLEAR leaves it, then the stair frame as designed.
+    ClearDetail();
 
-    selectFirstThenNone();
-
-    lblText->setText(QStringLiteral("HIGH-LIGHT DETAIL #"));
     lblTreads->setText(QStringLiteral("NO. TREADS ="));
     lblWidth->setText(QStringLiteral("TREAD WIDTH ="));
     setStairResultsVisible(false);
@@ -268,9 +264,7 @@ void frmStairs::ClearAll()
     txtHeight->clear();
     txtHeight->setFocus();
     setDefaultButton(cmdExecute);
-    for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope, txtGage, txtA, txtB, txtC, txtD, txt1,
-                           txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
-        box->clear();
+    for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope}) box->clear();
 }
 
 float frmStairs::formatQuietly(float feet)

@@ -225,9 +225,9 @@ void frmStairs::ForgetEndDetail()
     StairsKept &k = kept();
     k.DetailGage = 0;
     k.DetailDimension1 = 0;
-    for (QLineEdit *box : {txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength}) setBox(box, QString());
+    for (QLineEdit *box : {txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength}) box->clear();
     // The handrail's GAGE box shows the kept gage, which is gone too.
-    if (m().CaseNumber == 6) setBox(txtGage, QString());
+    if (m().CaseNumber == 6) txtGage->clear();
 }
 
 void frmStairs::ComputeDetail(int detail)
@@ -348,14 +348,11 @@ void frmStairs::ComputeHandrailDetail()
 
 void frmStairs::ClearDetail()
 {
-    StairsKept &k = kept();
-    k.DetailGage = 0;
-    k.DetailDimension1 = 0;
+    ForgetEndDetail();
     selectFirstThenNone();
     lblText->setText(QString::fromLatin1(NoDetailCaption));
     txtGage->clear();
     txtGage->setFocus();
     setDefaultButton(cmdEXECUTE1);
-    for (QLineEdit *box : {txtA, txtB, txtC, txtD, txt1, txt2, txt3, txt4, txt5, txt6, txtBevel2, txtLength})
-        box->clear();
+    for (QLineEdit *box : {txtA, txtB, txtC, txtD}) box->clear();
 }
