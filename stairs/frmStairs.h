@@ -93,7 +93,6 @@ private:
     void ShowEndDetail(int detail, const StairEndDimensions &end, float stringerLength);
     void ComputeGratingDetail(const StairEndInputs &in);
     void ComputeHandrailDetail();
-    void refuseNosing(const QString &prompt, const QString &title);
     void selectFirstThenNone();
     // Shows the detail frame's rows but those whose bit (1 << row, rows A to D, 2 to 6, BEVEL / 2,
     // STRINGER in this order) is set.

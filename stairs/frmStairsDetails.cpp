@@ -305,13 +305,6 @@ void frmStairs::ComputeGratingDetail(const StairEndInputs &in)
     }
 }
 
-void frmStairs::refuseNosing(const QString &prompt, const QString &title)
-{
-    showMessage(MessageIcon::Critical, prompt, title);
-    txtBevel2->clear();
-    txtBevel2->setFocus();
-}
-
 void frmStairs::ComputeHandrailDetail()
 {
     const StairsKept &k = kept();
@@ -321,26 +314,20 @@ void frmStairs::ComputeHandrailDetail()
         ClearDetail();
         return;
     }
+    // Each refusal from here on keeps the end the post stands on: DetailRefused empties only the
+    // nosing box, for the distance to be typed again.
     const std::optional<float> N = readDimensionBox(txtBevel2, "NOSE TO C.L.POST");
-    if (!N) {
-        refuseNosing(QStringLiteral("Invalid Input for NOSING to C.L. !"), QStringLiteral(" INVALID INPUT"));
-        return;
-    }
+    if (!N) throw CalcFault("Invalid Input for NOSING to C.L. !", " INVALID INPUT");
     // The distance and the run are judged as their boxes show them, to the sixteenth: a typed
     // distance is a whole sixteenth already, and the run is taken as its text rounds it, so the
     // run typed back is refused as the run.
-    if (*N >= formatQuietly(k.TotalRun)) {
-        refuseNosing(QStringLiteral("TOO MUCH ! MUST BE LESS THAN ") + qs(k.TotalRunText),
-                     QStringLiteral(" INVALID ENTRY !"));
-        return;
-    }
+    if (*N >= formatQuietly(k.TotalRun))
+        throw CalcFault("TOO MUCH ! MUST BE LESS THAN " + k.TotalRunText, " INVALID ENTRY !");
     const float stub = HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage);
-    if (!StubOnStringer(stub)) {
-        refuseNosing(QStringLiteral("TOO LITTLE ! THE POST STANDS BEYOND THE END OF THE STRINGER.\r\n"
-                                    "STUB DIMEN. must be more than 0."),
-                     QStringLiteral(" POST BEYOND END OF STRINGER"));
-        return;
-    }
+    if (!StubOnStringer(stub))
+        throw CalcFault(
+            "TOO LITTLE ! THE POST STANDS BEYOND THE END OF THE STRINGER.\r\nSTUB DIMEN. must be more than 0.",
+            " POST BEYOND END OF STRINGER");
     // A nearly upright stair under a wide gage can give a stub too long to show.
     CheckShowableLength(stub, "STUB DIMEN.");
     showLength(txtLength, stub, "STUB DIMENSION");
