@@ -86,10 +86,7 @@ QListWidget *CalculatorWindow::makeCaseList(int count, const QFont &font, QWidge
     auto *list = new QListWidget(parent ? parent : body_);
     list->setObjectName(QStringLiteral("List1"));
     list->setFont(font);
-    for (int i = 1; i <= count; ++i) {
-        auto *item = new QListWidgetItem(QString::number(i), list);
-        item->setData(Qt::UserRole, i);
-    }
+    for (int i = 1; i <= count; ++i) new QListWidgetItem(QString::number(i), list);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(false);

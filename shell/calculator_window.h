@@ -117,7 +117,7 @@ protected:
     QWidget *makePicture(const QString &name, const QString &resource, QSize size, QWidget *parent = nullptr);
 
     // `List1`: the case or detail numbers 1 to count side by side, so the whole list fits the row
-    // of one box; each entry holds its number as Qt::UserRole data, and none is marked until picked.
+    // of one box; none is marked until picked.
     QListWidget *makeCaseList(int count, const QFont &font, QWidget *parent);
     // CaseNumber takes the number of the entry picked in `list`, read from its text. With nothing
     // picked (EXECUTE or CLEAR took the highlight away) the case held stays.
@@ -153,8 +153,6 @@ protected:
         bool outermost_;
         int exceptionsAtStart_;
     };
-    // The run holds from here to its end, as a HeldRun whose scope is the whole command would.
-    void holdRun();
     // Commits what the run holds so far (REPORT FULL and nothing written when it does not fit);
     // the run goes on holding. A run commits before it changes anything it cannot take back.
     void commitRun();
@@ -203,6 +201,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void holdRun();
     void buildMenus();
     void applyHeldBoxes();
     void dropHeldRun();

@@ -79,7 +79,7 @@ public:
             cmdHeld,
             [this] {
                 m().AppendReportLine("INPUT");
-                holdRun();
+                const HeldRun held(*this);
                 setBox(rows[1].box, std::string("SHOWN"));
                 m().AppendReportLine("HELD");
                 if (boxText(rows[0].box) == QLatin1String("bad")) throw CalcFault("Refused !", " REFUSED");
