@@ -2,179 +2,371 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QPolygonF>
-#include <QRegularExpression>
-#include <QStack>
-#include <QTransform>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
+
+#include "shell/svg_lettering.h"
 
 namespace {
 
-struct Stroke {
-    QPointF from, to;
-    double halfWidth;
+// Each picture pixel is measured as Fine x Fine points, so a gap is known to a quarter pixel.
+constexpr int Fine = 4;
+
+bool isInk(QRgb pixel) { return qGray(pixel) < 224; }
+
+QImage blank(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The ink of one label (or of the whole picture), in fine points of the picture.
+struct Ink {
+    QVector<QPoint> points;
+    QRect bounds;
+
+    void take(const QImage &image, QPoint origin)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(line[x])) points << origin + QPoint(x, y);
+        }
+        for (const QPoint &p : points) bounds |= QRect(p, QSize(1, 1));
+    }
 };
 
 struct Label {
-    QString text;
-    QPolygonF outline;   // the ink of the text, turned and shifted as the drawing places it
+    SvgLettering::Text text;
+    Ink ink;
+    bool upright = false;   // only moved, not turned: it may have an underline
 };
 
-double number(const QXmlStreamAttributes &a, const char *name) { return a.value(QLatin1String(name)).toDouble(); }
-
-QVector<QPointF> pointsOf(const QString &list)
+// Draws one text exactly as SvgLettering::paint does; `view` takes the picture's units to the device.
+void letter(QPainter &painter, const SvgLettering::Text &text, const QTransform &view)
 {
-    QVector<QPointF> points;
-    for (const QString &pair : list.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList xy = pair.split(QLatin1Char(','));
-        points << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
-    }
-    return points;
+    const QPaintDevice *device = painter.device();
+    const qreal dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    QFont font(text.family);
+    font.setPointSizeF(text.size * 72.0 / dpi);
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    painter.setWorldTransform(text.transform * view);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text.text);
+    painter.drawText(QPointF(text.anchor.x() - text.anchorShift * width, text.anchor.y()), text.text);
 }
 
-// Only the two forms the drawings use: rotate(angle cx cy) on a label, translate(dx,dy) on a group.
-QTransform transformOf(const QXmlStreamAttributes &a)
+// Where the text may put ink, in whole picture pixels, with room for antialiasing.
+QRect reachOf(const SvgLettering::Text &text)
 {
-    QTransform t;
-    const QString text = a.value(QLatin1String("transform")).toString();
-    const int open = text.indexOf(QLatin1Char('('));
-    if (open < 0) return t;
-    const QStringList v = text.mid(open + 1, text.indexOf(QLatin1Char(')')) - open - 1)
-                              .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
-    if (text.startsWith(QLatin1String("translate("))) {
-        t.translate(v.value(0).toDouble(), v.value(1).toDouble());
-    } else if (text.startsWith(QLatin1String("rotate("))) {
-        const double cx = v.value(1).toDouble(), cy = v.value(2).toDouble();
-        t.translate(cx, cy).rotate(v.value(0).toDouble()).translate(-cx, -cy);
-    }
-    return t;
-}
-
-double distanceToStroke(QPointF p, QPointF from, QPointF to)
-{
-    const QPointF d = to - from;
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - from, d) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = from + t * d;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-bool crosses(QPointF a, QPointF b, QPointF c, QPointF d)
-{
-    const auto side = [](QPointF o, QPointF p, QPointF q) {
-        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
-    };
-    return ((side(c, d, a) > 0) != (side(c, d, b) > 0)) && ((side(a, b, c) > 0) != (side(a, b, d) > 0));
-}
-
-double gapBetween(QPointF a, QPointF b, const Stroke &s)
-{
-    if (crosses(a, b, s.from, s.to)) return 0;
-    return std::min({distanceToStroke(a, s.from, s.to), distanceToStroke(b, s.from, s.to),
-                     distanceToStroke(s.from, a, b), distanceToStroke(s.to, a, b)});
-}
-
-// Half a pixel of white at least between a label's ink and a line's edge.
-bool touches(const Label &label, const Stroke &s)
-{
-    const QPolygonF &box = label.outline;
-    if (box.containsPoint(s.from, Qt::OddEvenFill) || box.containsPoint(s.to, Qt::OddEvenFill)) return true;
-    for (int i = 0; i < box.size(); ++i)
-        if (gapBetween(box.at(i), box.at((i + 1) % box.size()), s) < s.halfWidth + 0.5) return true;
-    return false;
-}
-
-Label labelOf(const QXmlStreamAttributes &a, const QString &text, const QTransform &group)
-{
-    QFont font(a.value(QLatin1String("font-family")).toString());
-    font.setPixelSize(a.value(QLatin1String("font-size")).toInt());
-    font.setBold(a.value(QLatin1String("font-weight")) == QLatin1String("bold"));
+    QFont font(text.family);
+    font.setPixelSize(std::max(1, int(std::ceil(text.size))));
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
     const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    const double x = number(a, "x"), y = number(a, "y");
-    const QString anchor = a.value(QLatin1String("text-anchor")).toString();
-    const double advance = metrics.horizontalAdvance(text);
-    const double left = anchor == QLatin1String("middle") ? x - advance / 2
-                        : anchor == QLatin1String("end")  ? x - advance
-                                                          : x;
-    const QPolygonF box(QRectF(left + ink.left(), y + ink.top(), ink.width(), ink.height()));
-    return {text, (transformOf(a) * group).map(box)};
+    const qreal width = metrics.horizontalAdvance(text.text);
+    const QRectF box =
+        metrics.boundingRect(text.text).translated(text.anchor.x() - text.anchorShift * width, text.anchor.y());
+    return text.transform.mapRect(box.adjusted(-width * 0.1 - 3, -3, width * 0.1 + 3, 3)).toAlignedRect();
 }
 
-// A closed outline as the strokes of its sides; a bolt hole as a fine polygon.
-void addOutline(QVector<Stroke> &strokes, QVector<QPointF> corners, double half, const QTransform &group)
+Label labelOf(const SvgLettering::Text &text)
 {
-    corners << corners.first();
-    for (int i = 1; i < corners.size(); ++i)
-        strokes << Stroke{group.map(corners.at(i - 1)), group.map(corners.at(i)), half};
-}
-
-QVector<QPointF> circleOf(const QXmlStreamAttributes &a)
-{
-    const double cx = number(a, "cx"), cy = number(a, "cy"), r = number(a, "r");
-    QVector<QPointF> points;
-    for (int i = 0; i < 72; ++i) {
-        const double angle = i * 2 * M_PI / 72;
-        points << QPointF(cx + r * std::cos(angle), cy + r * std::sin(angle));
+    const QRect reach = reachOf(text);
+    QImage image = blank(reach.size() * Fine);
+    {
+        QPainter painter(&image);
+        letter(painter, text, QTransform().scale(Fine, Fine).translate(-reach.x(), -reach.y()));
     }
-    return points;
+    Label label{text, {}, text.transform.type() <= QTransform::TxTranslate};
+    label.ink.take(image, reach.topLeft() * Fine);
+    return label;
+}
+
+// A line drawn straight across, in no moved or turned group: what a title's underline is.
+struct Rule {
+    int from, to;   // where it is written in the picture's text
+    QLineF line;
+    double width;
+    Qt::PenCapStyle cap;
+};
+
+// The stroke a line takes from its groups and its own attributes.
+struct Stroke {
+    bool drawn = false;
+    double width = 1;
+    Qt::PenCapStyle cap = Qt::FlatCap;
+    bool moved = false;
+};
+
+Stroke strokeOf(Stroke outer, const QXmlStreamAttributes &a)
+{
+    if (a.hasAttribute(QLatin1String("stroke")))
+        outer.drawn = a.value(QLatin1String("stroke")) != QLatin1String("none");
+    if (a.hasAttribute(QLatin1String("stroke-width"))) outer.width = a.value(QLatin1String("stroke-width")).toDouble();
+    if (a.hasAttribute(QLatin1String("stroke-linecap"))) {
+        const auto cap = a.value(QLatin1String("stroke-linecap"));
+        outer.cap = cap == QLatin1String("round")    ? Qt::RoundCap
+                    : cap == QLatin1String("square") ? Qt::SquareCap
+                                                     : Qt::FlatCap;
+    }
+    if (a.hasAttribute(QLatin1String("transform"))) outer.moved = true;
+    return outer;
+}
+
+QVector<Rule> rulesOf(const QString &svg)
+{
+    QVector<Rule> rules;
+    QVector<Stroke> strokes{Stroke()};
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        const int from = int(reader.characterOffset());
+        reader.readNext();
+        if (reader.isEndElement()) strokes.removeLast();
+        if (!reader.isStartElement()) continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        const Stroke s = strokeOf(strokes.last(), a);
+        const auto number = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (reader.name() == QLatin1String("line") && s.drawn && !s.moved && number("y1") == number("y2")) {
+            const QLineF line(number("x1"), number("y1"), number("x2"), number("y2"));
+            reader.skipCurrentElement();
+            // The reader has gone past the '<' by the time it knows a new element starts.
+            rules << Rule{int(svg.lastIndexOf(QLatin1Char('<'), from)), int(reader.characterOffset()), line, s.width,
+                          s.cap};
+            continue;
+        }
+        strokes << s;
+    }
+    return rules;
+}
+
+// A rule is a title's underline when it runs under the title's baseline, close to it, from about
+// where the title's ink starts to about where it ends.
+bool isUnderlineOf(const Rule &rule, const Label &label)
+{
+    if (!label.upright || label.ink.points.isEmpty()) return false;
+    const double size = label.text.size;
+    const double baseline = label.text.transform.map(label.text.anchor).y();
+    const double below = rule.line.y1() - baseline;
+    const QRectF ink(QPointF(label.ink.bounds.left(), label.ink.bounds.top()) / Fine,
+                     QSizeF(label.ink.bounds.width(), label.ink.bounds.height()) / Fine);
+    const double left = std::min(rule.line.x1(), rule.line.x2()), right = std::max(rule.line.x1(), rule.line.x2());
+    const double slack = 0.25 * size;
+    return below > 0 && below <= 0.4 * size && std::abs(left - ink.left()) <= slack &&
+           std::abs(right - ink.right()) <= slack;
+}
+
+void addUnderline(Label &label, const Rule &rule)
+{
+    const QRect reach = QRectF(rule.line.p1(), rule.line.p2()).normalized().adjusted(-3, -3, 3, 3).toAlignedRect();
+    QImage image = blank(reach.size() * Fine);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform().scale(Fine, Fine).translate(-reach.x(), -reach.y()));
+        painter.setPen(QPen(Qt::black, rule.width, Qt::SolidLine, rule.cap));
+        painter.drawLine(rule.line);
+    }
+    Ink line;
+    line.take(image, reach.topLeft() * Fine);
+    label.ink.points += line.points;
+    label.ink.bounds |= line.bounds;
+}
+
+// The picture's text with the given rules cut out.
+QByteArray without(QString svg, QVector<Rule> rules)
+{
+    std::sort(rules.begin(), rules.end(), [](const Rule &a, const Rule &b) { return a.from > b.from; });
+    for (const Rule &rule : rules) svg.remove(rule.from, rule.to - rule.from);
+    return svg.toUtf8();
+}
+
+// Squared distance from each fine point to the nearest ink, by rows then columns (exact, in one
+// pass each way).
+void distancesAlong(std::vector<float> &f, int n, int stride, int start, std::vector<float> &d, std::vector<int> &v,
+                    std::vector<float> &z)
+{
+    int k = 0;
+    v[0] = 0;
+    z[0] = -std::numeric_limits<float>::infinity();
+    z[1] = std::numeric_limits<float>::infinity();
+    const auto at = [&](int q) { return f[start + q * stride]; };
+    for (int q = 1; q < n; ++q) {
+        float s;
+        while ((s = ((at(q) + float(q) * q) - (at(v[k]) + float(v[k]) * v[k])) / (2.0f * q - 2.0f * v[k])) <= z[k]) --k;
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = std::numeric_limits<float>::infinity();
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < q) ++k;
+        d[q] = float(q - v[k]) * (q - v[k]) + at(v[k]);
+    }
+    for (int q = 0; q < n; ++q) f[start + q * stride] = d[q];
+}
+
+std::vector<float> squaredDistances(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    const float far = 1e12f;
+    std::vector<float> f(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) f[size_t(y) * w + x] = isInk(line[x]) ? 0 : far;
+    }
+    const int n = std::max(w, h);
+    std::vector<float> d(n);
+    std::vector<int> v(n);
+    std::vector<float> z(n + 1);
+    for (int x = 0; x < w; ++x) distancesAlong(f, h, w, x, d, v, z);
+    for (int y = 0; y < h; ++y) distancesAlong(f, w, 1, y * w, d, v, z);
+    return f;
+}
+
+// A gap between two fine points' squares, in picture pixels.
+double gap(double squared) { return std::max(0.0, std::sqrt(squared) - 1) / Fine; }
+
+QString pixels(double value) { return QString::number(value, 'f', 2); }
+
+// The nearest ink of the lines to a point, found in the square around it.
+QPoint nearestInk(const QImage &lines, QPoint at, int reach)
+{
+    QPoint best = at;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (int y = std::max(0, at.y() - reach); y <= std::min(lines.height() - 1, at.y() + reach); ++y)
+        for (int x = std::max(0, at.x() - reach); x <= std::min(lines.width() - 1, at.x() + reach); ++x)
+            if (isInk(lines.pixel(x, y))) {
+                const double d = QPointF::dotProduct(QPointF(x - at.x(), y - at.y()), QPointF(x - at.x(), y - at.y()));
+                if (d < bestDistance) bestDistance = d, best = QPoint(x, y);
+            }
+    return best;
+}
+
+double squaredGapBetween(const Ink &a, const Ink &b, int reach)
+{
+    const QRect nearB = b.bounds.adjusted(-reach, -reach, reach, reach);
+    const QRect nearA = a.bounds.adjusted(-reach, -reach, reach, reach);
+    QVector<QPoint> fromA, fromB;
+    for (const QPoint &p : a.points)
+        if (nearB.contains(p)) fromA << p;
+    for (const QPoint &p : b.points)
+        if (nearA.contains(p)) fromB << p;
+    double best = std::numeric_limits<double>::max();
+    for (const QPoint &p : fromA)
+        for (const QPoint &q : fromB) best = std::min(best, double(QPoint::dotProduct(p - q, p - q)));
+    return best;
+}
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// How many fine points the labels, read one by one, differ from the program's lettering of them
+// all at once: none, unless this reading no longer letters as the program does.
+int pointsLetteredOtherwise(const SvgLettering &lettering, const QVector<Label> &labels, QSize size)
+{
+    QImage together = blank(size * Fine);
+    {
+        QPainter painter(&together);
+        painter.scale(Fine, Fine);
+        lettering.paint(painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+    }
+    Ink program;
+    program.take(together, QPoint());
+    const auto key = [](QPoint p) { return quint64(quint32(p.x())) << 32 | quint32(p.y()); };
+    const QRect inside(QPoint(), size * Fine);
+    QSet<quint64> read;
+    for (const Label &label : labels)
+        for (const QPoint &p : label.ink.points)
+            if (inside.contains(p)) read.insert(key(p));
+    int differing = 0;
+    for (const QPoint &p : program.points) differing += read.remove(key(p)) ? 0 : 1;
+    return differing + read.size();
+}
+
+// Everything but the labels and the titles' underlines, as the SVG renderer draws it.
+QImage linesOf(const QString &source, const QVector<Rule> &underlines, QSize size)
+{
+    SvgLettering texts;
+    const QByteArray picture = texts.takeTexts(without(source, underlines));
+    QImage lines = blank(size * Fine);
+    QPainter painter(&lines);
+    QSvgRenderer(picture).render(&painter, QRectF(QPointF(), size * Fine));
+    return lines;
 }
 
 }   // namespace
 
-QStringList LabelsTouchingLines(const QString &resource, int *labelCount)
+QStringList CrowdedLabels(const QString &resource, double clearance, int *labelCount)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot open ") + resource};
-    QVector<Stroke> strokes;
+    const QString source = QString::fromUtf8(file.readAll());
+    SvgLettering lettering;
+    const QSvgRenderer whole(lettering.takeTexts(source.toUtf8()));
+    if (!whole.isValid()) return {resource + QStringLiteral(" is not a picture")};
+    const QSize size = whole.defaultSize();
+    if (whole.viewBoxF() != QRectF(QPointF(), size))
+        return {resource + QStringLiteral(" is not drawn at its own size")};
+
     QVector<Label> labels;
-    QStack<QTransform> groups;
-    groups.push(QTransform());
-    QXmlStreamReader svg(&file);
-    while (!svg.atEnd()) {
-        const QXmlStreamReader::TokenType token = svg.readNext();
-        if (token == QXmlStreamReader::EndElement && svg.name() == QLatin1String("g")) groups.pop();
-        if (token != QXmlStreamReader::StartElement) continue;
-        const QXmlStreamAttributes a = svg.attributes();
-        const QString element = svg.name().toString();
-        const QTransform &group = groups.top();
-        const double half = number(a, "stroke-width") / 2;
-        const bool stroked =
-            a.hasAttribute(QLatin1String("stroke")) && a.value(QLatin1String("stroke")) != QLatin1String("none");
-        if (element == QLatin1String("g")) {
-            groups.push(transformOf(a) * group);
-        } else if (element == QLatin1String("text")) {
-            labels << labelOf(a, svg.readElementText(), group);
-        } else if (!stroked) {
-            continue;
-        } else if (element == QLatin1String("line")) {
-            strokes << Stroke{group.map(QPointF(number(a, "x1"), number(a, "y1"))),
-                              group.map(QPointF(number(a, "x2"), number(a, "y2"))), half};
-        } else if (element == QLatin1String("polyline")) {
-            const QVector<QPointF> p = pointsOf(a.value(QLatin1String("points")).toString());
-            for (int i = 1; i < p.size(); ++i) strokes << Stroke{group.map(p.at(i - 1)), group.map(p.at(i)), half};
-        } else if (element == QLatin1String("polygon")) {
-            addOutline(strokes, pointsOf(a.value(QLatin1String("points")).toString()), half, group);
-        } else if (element == QLatin1String("rect")) {
-            const QRectF r(number(a, "x"), number(a, "y"), number(a, "width"), number(a, "height"));
-            addOutline(strokes, {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}, half, group);
-        } else if (element == QLatin1String("circle")) {
-            addOutline(strokes, circleOf(a), half, group);
+    for (const SvgLettering::Text &text : lettering.texts()) labels << labelOf(text);
+    if (labelCount) *labelCount = labels.size();
+    QStringList crowded;
+    if (const int differing = pointsLetteredOtherwise(lettering, labels, size))
+        crowded << QStringLiteral("the labels are read at %1 points where the program letters none, or the other way")
+                       .arg(differing);
+
+    QVector<Rule> underlines;
+    for (const Rule &rule : rulesOf(source))
+        for (Label &label : labels)
+            if (isUnderlineOf(rule, label)) {
+                addUnderline(label, rule);
+                underlines << rule;
+                break;
+            }
+    const QImage lines = linesOf(source, underlines, size);
+    const std::vector<float> toLines = squaredDistances(lines);
+    const QRect inside(QPoint(), size * Fine);
+    const int reach = int(std::ceil(clearance * Fine)) + 1;
+
+    for (int i = 0; i < labels.size(); ++i) {
+        const Label &label = labels.at(i);
+        float nearest = std::numeric_limits<float>::max();
+        QPoint from;
+        bool off = false;
+        for (const QPoint &p : label.ink.points) {
+            if (!inside.contains(p)) {
+                off = true;
+                continue;
+            }
+            const float d = toLines[size_t(p.y()) * lines.width() + p.x()];
+            if (d < nearest) nearest = d, from = p;
+        }
+        if (off) crowded << quoted(label.text.text) + QStringLiteral(" runs off the picture");
+        if (gap(nearest) < clearance) {
+            const QPointF at = QPointF(nearestInk(lines, from, reach)) / Fine;
+            crowded << QStringLiteral("%1 stands %2 px from a line at %3,%4")
+                           .arg(quoted(label.text.text), pixels(gap(nearest)), pixels(at.x()), pixels(at.y()));
+        }
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const Label &other = labels.at(j);
+            if (!label.ink.bounds.adjusted(-reach, -reach, reach, reach).intersects(other.ink.bounds)) continue;
+            const double between = gap(squaredGapBetween(label.ink, other.ink, reach));
+            if (between < clearance)
+                crowded << QStringLiteral("%1 stands %2 px from %3")
+                               .arg(quoted(label.text.text), pixels(between), quoted(other.text.text));
         }
     }
-    if (svg.hasError()) return {resource + QStringLiteral(": ") + svg.errorString()};
-    if (labelCount) *labelCount = labels.size();
-    QStringList touched;
-    for (const Label &label : labels)
-        for (const Stroke &s : strokes)
-            if (touches(label, s))
-                touched << QStringLiteral("\"%1\" and the line %2,%3 %4,%5")
-                               .arg(label.text)
-                               .arg(s.from.x())
-                               .arg(s.from.y())
-                               .arg(s.to.x())
-                               .arg(s.to.y());
-    return touched;
+    return crowded;
 }
