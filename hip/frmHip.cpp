@@ -313,9 +313,8 @@ std::vector<HipBoxes> frmHip::reportSolutions(const std::vector<HipSolution> &ru
         SolveHipConnection(mm, s.slopeSS ? SS : S, s.plan, rise, boxes);
         solved.push_back(boxes);
     }
-    // The pairing is kept only once the solutions are in the report. The lines are committed
-    // here, inside the hold: a full report then stops the run before any solution is shown,
-    // where the end of the hold would only tell it and let the run go on.
+    // The pairing is kept only once the solutions are in the report: should they not fit, it
+    // goes back to what it was.
     commitRunKeeping(mm.HipC6Sum, pairingBefore);
     return solved;
 }

@@ -79,11 +79,13 @@ CalculatorWindow::HeldRun::HeldRun(CalculatorWindow &window)
     window_.holdRun();
 }
 
-CalculatorWindow::HeldRun::~HeldRun()
+CalculatorWindow::HeldRun::~HeldRun() noexcept(false)
 {
     // A fault on its way out is the guard's to settle: it commits what was held before a
-    // refusal and drops it all when the report is full.
-    if (outermost_ && std::uncaught_exceptions() == exceptionsAtStart_) window_.endHeldRunOrTellFull();
+    // refusal and drops it all when the report is full. Otherwise what was held is committed
+    // here, and a full report found doing so stops the run as one found inside the scope would:
+    // the guard drops what is held and tells it, and nothing after the scope runs.
+    if (outermost_ && std::uncaught_exceptions() == exceptionsAtStart_) window_.endHeldRun();
 }
 
 void CalculatorWindow::commitRun()

@@ -139,12 +139,13 @@ protected:
     void showMessage(MessageIcon icon, const QString &prompt, const QString &title);
     // While one of these lives, the run's report lines and the texts it puts in boxes are held,
     // to be committed together: when the lines do not all fit, none is written, no held box
-    // changes and REPORT FULL is told. What is held is committed when the scope ends, and what was
-    // held before a refusal when the run is refused. A hold inside another belongs to it.
+    // changes, REPORT FULL is told and the run stops. What is held is committed when the scope
+    // ends, and what was held before a refusal when the run is refused. A hold inside another
+    // belongs to it.
     class HeldRun {
     public:
         explicit HeldRun(CalculatorWindow &window);
-        ~HeldRun();
+        ~HeldRun() noexcept(false);   // throws ReportFull, which the guard settles
         HeldRun(const HeldRun &) = delete;
         HeldRun &operator=(const HeldRun &) = delete;
 

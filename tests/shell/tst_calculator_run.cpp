@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" REPORT FULL"));
     }
 
+    // The run stops where its held lines find no room: what comes after the scope is not done.
+    void aFullReportAtTheScopesEndStopsTheRun()
+    {
+        fillReport(shell.m, 99);
+        type(w, QStringLiteral("txtLength"), QStringLiteral("TYPED"));
+        w->run([&] {
+            {
+                const frmProbe::HeldRun held(*w);
+                w->m().AppendReportLine("ONE");
+                w->m().AppendReportLine("TWO");
+            }
+            w->setBox(w->txtLength, QStringLiteral("AFTER"));
+            w->m().AppendReportLine("AFTER");
+        });
+        QCOMPARE(w->txtLength->text(), QStringLiteral("TYPED"));
+        QCOMPARE(shell.m.ReportLineCount, 99);
+        QCOMPARE(shell.messages.shown.size(), 1);
+        QCOMPARE(shell.messages.shown[0].title, QStringLiteral(" REPORT FULL"));
+    }
+
     // An inner hold belongs to the outer one: nothing shows before the outer scope ends.
     void aHoldInsideAnotherEndsWithTheOuter()
     {
