@@ -209,22 +209,22 @@ void CalculatorWindow::showLength(QLineEdit *box, float feet, const std::string 
 
 std::optional<float> CalculatorWindow::readAngleBox(QLineEdit *box, const std::string &label, AngleReading reading)
 {
-    if (!holdsNumber(box)) return std::nullopt;
-    const float degrees = valueOf(box);
-    if (reading == AngleReading::Degrees) {
-        const float radians = m().FormatDegrees(degrees, label);
-        setBox(box, m().DegreesText);
-        return radians;
-    }
-    const float radians = m().FormatDegreesBevel(degrees, label);
-    setBox(box, reading == AngleReading::DegreesAndBevelShown ? m().AngleLine : m().DegreesText);
-    return radians;
+    const std::optional<TypedAngle> angle = readTypedAngleBox(box, label, reading);
+    if (!angle) return std::nullopt;
+    return angle->radians;
 }
 
 std::optional<TypedAngle> CalculatorWindow::readTypedAngleBox(QLineEdit *box, const std::string &label,
                                                               AngleReading reading)
 {
     if (!holdsNumber(box)) return std::nullopt;
-    const float typed = valueOf(box);
-    return TypedAngle{typed, *readAngleBox(box, label, reading)};
+    const float degrees = valueOf(box);
+    if (reading == AngleReading::Degrees) {
+        const float radians = m().FormatDegrees(degrees, label);
+        setBox(box, m().DegreesText);
+        return TypedAngle{degrees, radians};
+    }
+    const float radians = m().FormatDegreesBevel(degrees, label);
+    setBox(box, reading == AngleReading::DegreesAndBevelShown ? m().AngleLine : m().DegreesText);
+    return TypedAngle{degrees, radians};
 }
