@@ -36,6 +36,7 @@ const char *NegativeEntryBox(const VerticalBraceInput &in)
     if (in.Rise < 0) return "RISE";
     if (in.Base < 0) return "BASE";
     if (in.C < 0) return "C";
+    if (in.D < 0) return "D";
     if (in.E < 0) return "E";
     return "";
 }

@@ -34,12 +34,13 @@ struct VerticalBrace {
 // False when a value is 0 (an empty box, or one typed as 0): no brace can be laid out then.
 bool VerticalInputComplete(const VerticalBraceInput &in);
 
-// The box of the first value that cannot be negative and is, in box order: "RISE", "BASE", "C"
-// or "E"; empty when none is. The work line runs up and to the right from the lower work point,
-// as the member faces A, B, F and G are measured: a negative rise or base would put the brace in
-// another quadrant altogether. The bolt line runs within the brace, C below its upper edge, and
-// each bolt group runs from its first hole towards the middle: a negative C would put the holes
-// outside the brace, a negative E the last holes inside the members.
+// The box of the first value that cannot be negative and is, in box order: "RISE", "BASE", "C",
+// "D" or "E"; empty when none is. The work line runs up and to the right from the lower work
+// point, as the member faces A, B, F and G are measured: a negative rise or base would put the
+// brace in another quadrant altogether. The bolt line runs within the brace, C below its upper
+// edge and D above its lower edge, and each bolt group runs from its first hole towards the
+// middle: a negative C or D would put the holes outside the brace, a negative E the last holes
+// inside the members.
 const char *NegativeEntryBox(const VerticalBraceInput &in);
 
 // The brace is too short for its two bolt groups: between the first holes (11) there is less

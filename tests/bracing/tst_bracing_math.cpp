@@ -208,14 +208,15 @@ void TestBracingMath::verticalNegativeEntry()
 {
     VerticalBraceInput in = workedBrace();
     QCOMPARE(QString(NegativeEntryBox(in)), QString());
-    // The member faces and the lower edge keep their signs.
-    for (auto field : {&VerticalBraceInput::A, &VerticalBraceInput::B, &VerticalBraceInput::D, &VerticalBraceInput::F,
-                       &VerticalBraceInput::G})
+    // The member faces keep their signs.
+    for (auto field : {&VerticalBraceInput::A, &VerticalBraceInput::B, &VerticalBraceInput::F, &VerticalBraceInput::G})
         in.*field = -(in.*field);
     QCOMPARE(QString(NegativeEntryBox(in)), QString());
     // The first in box order is named.
     in.E = -in.E;
     QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("E"));
+    in.D = -in.D;
+    QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("D"));
     in.C = -in.C;
     QCOMPARE(QString(NegativeEntryBox(in)), QStringLiteral("C"));
     in.Base = -in.Base;

@@ -214,7 +214,8 @@ void TestVertical::negativeEntry_data()
         QString line;
     };
     const Typed rise{0, "-1200", dim(" RISE", "- 12'- 0", "-12")}, base{1, "-1600", dim(" BASE", "- 16'- 0", "-16")};
-    const Typed c{4, "-3", dim("    C", "- 3\"", "-.25")}, e{6, "-9", dim("    E", "- 9\"", "-.75")};
+    const Typed c{4, "-3", dim("    C", "- 3\"", "-.25")}, d{5, "-1.08", dim("    D", "- 1 1/2\"", "-.125")},
+        e{6, "-9", dim("    E", "- 9\"", "-.75")};
     const auto row = [](const char *name, std::initializer_list<Typed> negatives, const char *named) {
         QStringList values = Worked, read = WorkedInputs;
         for (const Typed &t : negatives) {
@@ -230,14 +231,17 @@ void TestVertical::negativeEntry_data()
     row("C -3", {c}, "C");
     // 5 and 10 would be - 2 9/16 and - 1 3/8: the last holes inside the members.
     row("E -9", {e}, "E");
+    // The bolt line 1 1/2 inches below the brace's lower edge: outside the brace too.
+    row("D -1.08", {d}, "D");
     row("C and E: C named first", {c, e}, "C");
+    row("D and E: D named first", {d, e}, "D");
     row("BASE and E: BASE named first", {base, e}, "BASE");
 }
 
 void TestVertical::negativeEntry()
 {
-    // A negative RISE or BASE would lay the brace out in the wrong quadrant, a negative C or E
-    // put its holes outside the brace or inside the members: refused, naming the box, and the
+    // A negative RISE or BASE would lay the brace out in the wrong quadrant, a negative C, D or
+    // E put its holes outside the brace or inside the members: refused, naming the box, and the
     // window cleared as for INVALID INPUT, the earlier run included.
     QFETCH(QStringList, values);
     QFETCH(QStringList, read);
