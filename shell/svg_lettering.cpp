@@ -143,24 +143,27 @@ QByteArray SvgLettering::takeTexts(const QByteArray &svg)
 void SvgLettering::paint(QPainter &painter, const QRectF &viewBox, const QRectF &target) const
 {
     if (texts_.isEmpty() || viewBox.isEmpty()) return;
-    const QPaintDevice *device = painter.device();
-    const qreal dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
     QTransform view;
     view.translate(target.x(), target.y());
     view.scale(target.width() / viewBox.width(), target.height() / viewBox.height());
     view.translate(-viewBox.x(), -viewBox.y());
     const QTransform outer = painter.worldTransform();
-    for (const Text &text : texts_) {
-        // Sizes are in the picture's units: as pixels whatever the device's resolution.
-        QFont font(text.family);
-        font.setPointSizeF(text.size * 72.0 / dpi);
-        font.setBold(text.bold);
-        font.setItalic(text.italic);
-        painter.setWorldTransform(text.transform * view * outer);
-        painter.setFont(font);
-        painter.setPen(text.colour);
-        const qreal width = QFontMetricsF(font, device).horizontalAdvance(text.text);
-        painter.drawText(QPointF(text.anchor.x() - text.anchorShift * width, text.anchor.y()), text.text);
-    }
+    for (const Text &text : texts_) paintText(painter, text, view * outer);
     painter.setWorldTransform(outer);
+}
+
+void SvgLettering::paintText(QPainter &painter, const Text &text, const QTransform &toDevice)
+{
+    const QPaintDevice *device = painter.device();
+    const qreal dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    // Sizes are in the picture's units: as pixels whatever the device's resolution.
+    QFont font(text.family);
+    font.setPointSizeF(text.size * 72.0 / dpi);
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    painter.setWorldTransform(text.transform * toDevice);
+    painter.setFont(font);
+    painter.setPen(text.colour);
+    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text.text);
+    painter.drawText(QPointF(text.anchor.x() - text.anchorShift * width, text.anchor.y()), text.text);
 }

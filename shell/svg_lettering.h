@@ -33,6 +33,8 @@ public:
         QColor colour;
     };
     const QVector<Text> &texts() const { return texts_; }
+    // Draws one text, `toDevice` taking the picture's units to the painter's device.
+    static void paintText(QPainter &painter, const Text &text, const QTransform &toDevice);
 
 private:
     QVector<Text> texts_;

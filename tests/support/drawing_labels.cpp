@@ -50,20 +50,11 @@ struct Label {
     bool upright = false;   // only moved, not turned: it may have an underline
 };
 
-// Draws one text exactly as SvgLettering::paint does; `view` takes the picture's units to the device.
-void letter(QPainter &painter, const SvgLettering::Text &text, const QTransform &view)
+// Draws one text as the program letters it, in black; `view` takes the picture's units to the device.
+void letter(QPainter &painter, SvgLettering::Text text, const QTransform &view)
 {
-    const QPaintDevice *device = painter.device();
-    const qreal dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-    QFont font(text.family);
-    font.setPointSizeF(text.size * 72.0 / dpi);
-    font.setBold(text.bold);
-    font.setItalic(text.italic);
-    painter.setWorldTransform(text.transform * view);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text.text);
-    painter.drawText(QPointF(text.anchor.x() - text.anchorShift * width, text.anchor.y()), text.text);
+    text.colour = Qt::black;
+    SvgLettering::paintText(painter, text, view);
 }
 
 // Where the text may put ink, in whole picture pixels, with room for antialiasing.
