@@ -50,7 +50,8 @@ public:
 };
 
 // Throws ValueTooLarge, naming `boxName` when one is given, unless `feet` can be shown as a
-// feet-inch text. Every result length passes here before any of its run's results is written.
+// feet-inch text. A window checks its results here, naming each box, before it writes any of
+// them; the codec checks every length once more as it writes it, with no box to name.
 void CheckShowableLength(double feet, const std::string &boxName = std::string());
 
 // A box that must hold a number does not, or holds one its window cannot take: the prompt and

@@ -33,6 +33,8 @@ private slots:
     void parseEntryOutOfRange();
     void formatValueTooLarge_data();
     void formatValueTooLarge();
+    void tooLongToShowNamesItsBox_data();
+    void tooLongToShowNamesItsBox();
     void feetAtTheLimits();
     void roundTripEveryEntry();
     void everySixteenthFormatsBack();
@@ -271,6 +273,38 @@ void TestCodec::formatValueTooLarge()
     QCOMPARE(m.NoReportLine, std::int16_t(0));
     QCOMPARE(m.ReportLineCount, std::int16_t(0));
     QCOMPARE(q(m.FeetInchesText), QString());
+}
+
+void TestCodec::tooLongToShowNamesItsBox_data()
+{
+    QTest::addColumn<double>("feet");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("prompt");
+    const QString limit = QStringLiteral(" A dimension must stay below 2147483648 feet.");
+    QTest::newRow("at the limit, box known") << 2147483648.0 << "CHORD"
+                                             << "Result Too Large for CHORD !" + limit;
+    QTest::newRow("below it, negative") << -2147483648.0 << ""
+                                        << "Result Too Large !" + limit;
+    QTest::newRow("not a number") << double(NAN) << "CAMBER"
+                                  << "Result Too Large for CAMBER !" + limit;
+    QTest::newRow("infinite") << double(INFINITY) << ""
+                              << "Result Too Large !" + limit;
+    QTest::newRow("the largest shown") << 2147483520.0 << "CHORD" << QString();
+}
+
+void TestCodec::tooLongToShowNamesItsBox()
+{
+    QFETCH(double, feet);
+    QFETCH(QString, boxName);
+    QFETCH(QString, prompt);
+    try {
+        CheckShowableLength(feet, boxName.toStdString());
+        QVERIFY(prompt.isEmpty());
+    } catch (const ValueTooLarge &fault) {
+        QCOMPARE(QString::fromStdString(fault.prompt()), prompt);
+        QCOMPARE(QString::fromStdString(fault.title()), QStringLiteral(" RESULT TOO LARGE"));
+        QCOMPARE(fault.icon(), MessageIcon::Critical);
+    }
 }
 
 void TestCodec::feetAtTheLimits()

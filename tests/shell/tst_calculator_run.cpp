@@ -1,5 +1,5 @@
 // The calculator-window base on its own: the box readers, the held run and its scope, a value
-// kept only with its run, the picked case and the limit of a length that can be shown.
+// kept only with its run and the picked case.
 #include <QGridLayout>
 #include <QListWidget>
 #include <QTest>
@@ -358,37 +358,6 @@ private slots:
         w->List1->clearSelection();
         w->run([&] { w->takePickedCase(w->List1); });
         QCOMPARE(shell.m.CaseNumber, 3);
-    }
-
-    void aLengthTooLongToShowNamesItsBox_data()
-    {
-        QTest::addColumn<double>("feet");
-        QTest::addColumn<QString>("boxName");
-        QTest::addColumn<QString>("prompt");
-        const QString limit = QStringLiteral(" A dimension must stay below 2147483648 feet.");
-        QTest::newRow("at the limit, box known") << 2147483648.0 << "CHORD"
-                                                 << "Result Too Large for CHORD !" + limit;
-        QTest::newRow("below it, negative") << -2147483648.0 << ""
-                                            << "Result Too Large !" + limit;
-        QTest::newRow("not a number") << double(NAN) << "CAMBER"
-                                      << "Result Too Large for CAMBER !" + limit;
-        QTest::newRow("infinite") << double(INFINITY) << ""
-                                  << "Result Too Large !" + limit;
-        QTest::newRow("the largest shown") << 2147483520.0 << "CHORD" << QString();
-    }
-    void aLengthTooLongToShowNamesItsBox()
-    {
-        QFETCH(double, feet);
-        QFETCH(QString, boxName);
-        QFETCH(QString, prompt);
-        try {
-            CheckShowableLength(feet, boxName.toStdString());
-            QVERIFY(prompt.isEmpty());
-        } catch (const ValueTooLarge &fault) {
-            QCOMPARE(QString::fromStdString(fault.prompt()), prompt);
-            QCOMPARE(QString::fromStdString(fault.title()), QStringLiteral(" RESULT TOO LARGE"));
-            QCOMPARE(fault.icon(), MessageIcon::Critical);
-        }
     }
 };
 
