@@ -42,10 +42,10 @@ public:
     QString lastPrompt;   // the first one, to tell which figures were refused
 };
 
-// One menu choice and the job typed into the window it opens: the boxes in the order a detailer
-// fills them, the case or detail picked first (0: none), and the button pressed.
+// The job typed into the window a menu choice opens, one for each choice in the menu's order: the
+// boxes in the order a detailer fills them, the case or detail picked first (0: none), and the
+// button pressed.
 struct Job {
-    int option;
     int pick;
     std::vector<std::pair<const char *, const char *>> boxes;
     const char *execute = "cmdExecute";
@@ -54,15 +54,22 @@ struct Job {
 const std::vector<Job> &jobs()
 {
     static const std::vector<Job> all = {
-        {0, 0, {{"txtRise", "600"}, {"txtBase", "800"}}},
-        {1, 0, {{"txtSideA", "300"}, {"txtSideB", "400"}, {"txtSideC", "500"}}},
-        {2, 0, {{"txtAngle", "90"}, {"txtRadius", "1000"}}},
-        {3, 1, {{"txtAngleS", "30"}, {"txtRise", "1000"}}},
-        {4, 0, {{"txtHeight", "1000"}, {"txtTreads", "16"}, {"txtWidth", "10"}}},
-        {5, 0, {{"txtSpan", "2000"}, {"txtCamber", "1.08"}, {"txtDim", "1000"}}},
-        {6, 1, {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
-        {7,
-         0,
+        // right triangle
+        {0, {{"txtRise", "600"}, {"txtBase", "800"}}},
+        // oblique triangle
+        {0, {{"txtSideA", "300"}, {"txtSideB", "400"}, {"txtSideC", "500"}}},
+        // circular segments
+        {0, {{"txtAngle", "90"}, {"txtRadius", "1000"}}},
+        // hip and valley, case 1
+        {1, {{"txtAngleS", "30"}, {"txtRise", "1000"}}},
+        // stair stringers
+        {0, {{"txtHeight", "1000"}, {"txtTreads", "16"}, {"txtWidth", "10"}}},
+        // truss camber
+        {0, {{"txtSpan", "2000"}, {"txtCamber", "1.08"}, {"txtDim", "1000"}}},
+        // diagonal bracing, detail 1
+        {1, {{"txtA", "1000"}, {"txtB", "1200"}, {"txtC", "300"}, {"txtD", "1600"}, {"txtE", "800"}}},
+        // vertical bracing
+        {0,
          {{"txtRise", "1200"},
           {"txtBase", "1600"},
           {"txtA", "6"},
@@ -72,18 +79,22 @@ const std::vector<Job> &jobs()
           {"txtE", "9"},
           {"txtF", "6"},
           {"txtG", "8"}}},
-        {8,
-         0,
+        // skewed plate
+        {0,
          {{"txtAngle", "30"},
           {"txtFlange", "8"},
           {"txtWeb1", "0.04"},
           {"txtWeb2", "0.05"},
           {"txtPlThk", "0.06"},
           {"txtK1", "0.12"}}},
-        {9, 0, {}},
-        {10, 0, {{"txtDim", "1000"}}},
-        {11, 0, {{"txtSpaces1", "2"}, {"txtFeet1", "1000"}}, "cmdExecute1"},
-        {12, 0, {{"txtFeet", "1000"}, {"txtSpaces", "3"}}},
+        // frustum
+        {0, {}},
+        // add or subtract
+        {0, {{"txtDim", "1000"}}},
+        // multiply
+        {0, {{"txtSpaces1", "2"}, {"txtFeet1", "1000"}}, "cmdExecute1"},
+        // divide
+        {0, {{"txtFeet", "1000"}, {"txtSpaces", "3"}}},
     };
     return all;
 }
@@ -124,13 +135,12 @@ public:
     {
         // One job for each menu choice, in the menu's order, so that a day covers every window.
         const auto &options = context_.windows().menuOptions();
-        for (size_t i = 0; i < std::max(jobs().size(), size_t(options.size())); ++i)
-            if (i >= jobs().size() || i >= size_t(options.size()) || jobs()[i].option != int(i)) {
-                std::fprintf(stderr, "the jobs do not follow the %lld menu choices at %zu\n",
-                             static_cast<long long>(options.size()), i);
-                QCoreApplication::exit(2);
-                return;
-            }
+        if (jobs().size() != size_t(options.size())) {
+            std::fprintf(stderr, "%zu jobs for %lld menu choices\n", jobs().size(),
+                         static_cast<long long>(options.size()));
+            QCoreApplication::exit(2);
+            return;
+        }
         qApp->installEventFilter(this);
         context_.windows().show(QStringLiteral("frmMenu"));
         std::printf("%9s %12s %12s %12s %12s\n", "openings", "resident MB", "heap MB", "top windows", "calc paints");
@@ -165,15 +175,15 @@ private:
 
     void open()
     {
-        const Job &job = currentJob();
+        const int choice = currentChoice();
         QWidget *menu = context_.windows().find(QStringLiteral("frmMenu"));
-        auto *option = child<QRadioButton>(menu, qPrintable(QStringLiteral("optMenu_%1").arg(job.option)));
+        auto *option = child<QRadioButton>(menu, qPrintable(QStringLiteral("optMenu_%1").arg(choice)));
         if (!option) return;
         option->click();
-        const QString windowName = context_.windows().menuOptions().at(job.option).windowName;
+        const QString windowName = context_.windows().menuOptions().at(choice).windowName;
         window_ = context_.windows().find(windowName);
         if (!window_) {
-            std::fprintf(stderr, "choice %d opened no %s\n", job.option, qPrintable(windowName));
+            std::fprintf(stderr, "choice %d opened no %s\n", choice, qPrintable(windowName));
             QCoreApplication::exit(2);
             return;
         }
@@ -238,7 +248,8 @@ private:
             backToMenu();
     }
 
-    const Job &currentJob() const { return jobs()[size_t(done_ % int(jobs().size()))]; }
+    int currentChoice() const { return done_ % int(jobs().size()); }
+    const Job &currentJob() const { return jobs()[size_t(currentChoice())]; }
 
     void sample()
     {
