@@ -41,9 +41,9 @@ void CheckShowableLength(double feet, const std::string &boxName)
     if (!std::isfinite(feet) || std::fabs(feet) >= 2147483648.0) throw ValueTooLarge(boxName);
 }
 
-InvalidInputFor::InvalidInputFor(const std::string &boxName, const std::string &reason)
+InvalidInputFor::InvalidInputFor(const std::string &boxName, const std::string &reason, const std::string &titleName)
     : CalcFault("Invalid Input for " + boxName + " !" + (reason.empty() ? std::string() : "\r\n" + reason),
-                " INVALID INPUT FOR " + boxName)
+                " INVALID INPUT FOR " + (titleName.empty() ? boxName : titleName))
 {
 }
 

@@ -55,10 +55,12 @@ public:
 void CheckShowableLength(double feet, const std::string &boxName = std::string());
 
 // A box that must hold a number does not, or holds one its window cannot take: the prompt and
-// the title name the box, and `reason` (when given) says on a line of its own what is wrong.
+// the title name the box (the title by `titleName` where that is shorter), and `reason` (when
+// given) says on a line of its own what is wrong.
 class InvalidInputFor : public CalcFault {
 public:
-    explicit InvalidInputFor(const std::string &boxName, const std::string &reason = std::string());
+    explicit InvalidInputFor(const std::string &boxName, const std::string &reason = std::string(),
+                             const std::string &titleName = std::string());
 };
 
 // Dividing into equal spaces with a count of 0.

@@ -130,12 +130,8 @@ void frmTruss::Execute()
     if (k.CenterCamber == 0) {
         const HeldRun held(*this);
         const std::optional<float> centerCamber = readDimensionBox(txtCamber, "CAMBER @ C.L.TRUSS");
-        if (!centerCamber) {
-            showMessage(MessageIcon::Critical, QStringLiteral("Invalid Input for CAMBER @ C.L. !"),
-                        QStringLiteral(" INVALID INPUT FOR CAMBER"));
-            setBox(txtCamber, QString());
-            return;
-        }
+        // The prompt names the box by its caption, the title by its first word.
+        if (!centerCamber) throw InvalidBoxInput(txtCamber, "CAMBER @ C.L.", std::string(), "CAMBER");
         const std::string camberText = m().FeetInchesText;
         m().AppendBlankReportLines(1);
         commitRun();

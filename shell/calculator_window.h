@@ -68,8 +68,9 @@ struct RefusedRun {
 // the window, which may empty it or give it the focus.
 class InvalidBoxInput : public InvalidInputFor {
 public:
-    InvalidBoxInput(QLineEdit *box, const std::string &boxName, const std::string &reason = std::string())
-        : InvalidInputFor(boxName, reason), box(box)
+    InvalidBoxInput(QLineEdit *box, const std::string &boxName, const std::string &reason = std::string(),
+                    const std::string &titleName = std::string())
+        : InvalidInputFor(boxName, reason, titleName), box(box)
     {
     }
     QLineEdit *const box;
