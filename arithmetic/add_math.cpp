@@ -32,8 +32,7 @@ TapeRun AddingTape::Execute(Module1 &m, std::optional<float> entry)
             entryText = entryFeetInches;   // a subtraction shows its own "-"
 
         RunningTotal = static_cast<float>(static_cast<double>(RunningTotal) + static_cast<double>(e));
-        m.NoReportLine = 1;
-        m.FormatFeetInches(RunningTotal, std::string());
+        m.FormatFeetInchesQuietly(RunningTotal);
         TotalText = (RunningTotal > 0 ? "=" : "") + m.FeetInchesText;
 
         if (firstLine) {

@@ -10,9 +10,7 @@ float RoundedToSixteenth(float feet, const std::string &boxName)
     CheckShowableLength(feet, boxName);
     // The codec's own rounding, on a module of its own so the window's texts stay untouched.
     Module1 scratch;
-    scratch.NoReportLine = 1;
-    scratch.FormatFeetInches(feet, "");
-    return scratch.RoundedFeet;
+    return scratch.FormatFeetInchesQuietly(feet);
 }
 
 bool SingleProductIsZero(const float *values, int count)

@@ -110,6 +110,13 @@ std::optional<float> Module1::ReadDimensionQuietly(const std::string &typed)
     return ParseFeetInches(packed, std::string());
 }
 
+float Module1::FormatFeetInchesQuietly(float feet)
+{
+    NoReportLine = 1;
+    FormatFeetInches(feet, std::string());
+    return RoundedFeet;
+}
+
 void Module1::FormatFeetInches(float feet, const std::string &label)
 {
     SilentOnce once(NoReportLine);

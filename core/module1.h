@@ -59,6 +59,9 @@ struct Module1 {
     // Decimal feet to feet-inch text at the nearest sixteenth, with a report line as above.
     // Throws ValueTooLarge from 2,147,483,648 feet on (or for a value that is not finite).
     void FormatFeetInches(float feet, const std::string &label);
+    // The same without a report line, where the run's own line shows the text or only the
+    // rounding is wanted: returns RoundedFeet, the length to the sixteenth the text shows.
+    float FormatFeetInchesQuietly(float feet);
 
     // The angle routines always write their line (NoReportLine is left alone): ReportFull when
     // there is no room, ArithmeticFault for an angle that is not finite.

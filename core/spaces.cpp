@@ -22,20 +22,17 @@ void Module1::DivideIntoSpaces(float total, const std::string &label)
     }
     const float count = static_cast<float>(n);
 
-    NoReportLine = 1;
-    FormatFeetInches(total, std::string());
+    FormatFeetInchesQuietly(total);
     const std::string totalText = FeetInchesText;
     const float roundedTotal = RoundedFeet;
 
-    NoReportLine = 1;
-    FormatFeetInches(static_cast<float>(static_cast<double>(roundedTotal) / count), std::string());
+    FormatFeetInchesQuietly(static_cast<float>(static_cast<double>(roundedTotal) / count));
     const std::string spaceText = FeetInchesText;
     const float space = RoundedFeet;
 
     // What the rounded spaces miss (+) or run over (-) of the rounded total.
     const float leftOver = static_cast<float>(static_cast<double>(roundedTotal) - static_cast<double>(count) * space);
-    NoReportLine = 1;
-    FormatFeetInches(leftOver, std::string());
+    FormatFeetInchesQuietly(leftOver);
     std::string leftOverText;
     if (std::fabs(leftOver) >= LeftOverShown)
         leftOverText = (leftOver > LeftOverPlus ? "  (+" : "  (") + FeetInchesText + ") ";

@@ -159,8 +159,7 @@ void frmTruss::Execute()
     }
 
     const float camber = TrussCamber(x, k.HalfSpan, k.CenterCamber);
-    m().NoReportLine = 1;
-    m().FormatFeetInches(camber, "CAMBER C");
+    m().FormatFeetInchesQuietly(camber);
     const std::string camberText = m().FeetInchesText;
     {
         const HeldRun held(*this);

@@ -219,7 +219,7 @@ std::int16_t frmStairs::LayOutStair()
     const float totalRun = StairTotalRun(mm.SpaceCount, W);
     const float stringerAngle = StringerAngleOf(rest, totalRun);
 
-    formatQuietly(totalRun);
+    m().FormatFeetInchesQuietly(totalRun);
     const std::string totalRunText = mm.FeetInchesText;
 
     mm.DivideIntoSpaces(rest, "RISERS");
@@ -265,11 +265,4 @@ void frmStairs::ClearAll()
     txtHeight->setFocus();
     setDefaultButton(cmdExecute);
     for (QLineEdit *box : {txtTreads, txtWidth, txtBase, txtBevel, txtSlope}) box->clear();
-}
-
-float frmStairs::formatQuietly(float feet)
-{
-    m().NoReportLine = 1;
-    m().FormatFeetInches(feet, std::string());
-    return m().RoundedFeet;
 }

@@ -69,10 +69,6 @@ private:
     // A frame's EXECUTE and CLEAR side by side, each of one size.
     static QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 
-    // A length formatted with no report line, its feet-inch text left in Module1's FeetInchesText.
-    // Returns it to the sixteenth, as its box shows it.
-    float formatQuietly(float feet);
-
     // Upper frame (frmStairs.cpp).
     void Execute();
     // Reads the stair's entries and writes the stair into the report and its boxes, held until

@@ -167,9 +167,9 @@ void frmStairs::LayOutHandrailDetail()
 
     // The stub stands on the stringer end computed last: its gage and its dimension 1.
     if (k.DetailGage > 0 && k.DetailDimension1 > 0) {
-        formatQuietly(k.DetailGage);
+        m().FormatFeetInchesQuietly(k.DetailGage);
         setBox(txtGage, mm.FeetInchesText);
-        formatQuietly(k.DetailDimension1);
+        m().FormatFeetInchesQuietly(k.DetailDimension1);
         setBox(txt1, mm.FeetInchesText);
     } else {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -253,8 +253,9 @@ void frmStairs::ComputeDetail(int detail)
     if (detail <= 4) {
         end = StringerEndDetail(detail, k.StringerAngle, in);
         // The stringer adds the end dimensions as the shop cuts them, to the sixteenth.
-        roundedDimension1 = formatQuietly(end->dimension[0]);
-        stringerLength = StringerLength(k.NosingLength, roundedDimension1, formatQuietly(end->dimension[3]));
+        roundedDimension1 = m().FormatFeetInchesQuietly(end->dimension[0]);
+        stringerLength =
+            StringerLength(k.NosingLength, roundedDimension1, m().FormatFeetInchesQuietly(end->dimension[3]));
     }
     mm.AppendBlankReportLines(1);
 
@@ -321,7 +322,7 @@ void frmStairs::ComputeHandrailDetail()
     // The distance and the run are judged as their boxes show them, to the sixteenth: a typed
     // distance is a whole sixteenth already, and the run is taken as its text rounds it, so the
     // run typed back is refused as the run.
-    if (*N >= formatQuietly(k.TotalRun))
+    if (*N >= m().FormatFeetInchesQuietly(k.TotalRun))
         throw CalcFault("TOO MUCH ! MUST BE LESS THAN " + k.TotalRunText, " INVALID ENTRY !");
     const float stub = HandrailStubDimension(k.StringerAngle, *N, k.DetailDimension1, k.DetailGage);
     if (!StubOnStringer(stub))

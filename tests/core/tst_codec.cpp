@@ -33,6 +33,7 @@ private slots:
     void parseEntryOutOfRange();
     void formatValueTooLarge_data();
     void formatValueTooLarge();
+    void quietFormatWritesNoLine();
     void tooLongToShowNamesItsBox_data();
     void tooLongToShowNamesItsBox();
     void feetAtTheLimits();
@@ -273,6 +274,18 @@ void TestCodec::formatValueTooLarge()
     QCOMPARE(m.NoReportLine, std::int16_t(0));
     QCOMPARE(m.ReportLineCount, std::int16_t(0));
     QCOMPARE(q(m.FeetInchesText), QString());
+}
+
+void TestCodec::quietFormatWritesNoLine()
+{
+    Module1 m;
+    m.DimensionLine = "BEFORE";
+    // 1.6 feet is 1'- 7 3/16 to the sixteenth: 1.6 x 12 = 19.2 inches, 0.2 x 16 = 3.2 sixteenths.
+    QCOMPARE(m.FormatFeetInchesQuietly(1.6f), float(1 + 7.1875 / 12));
+    QCOMPARE(q(m.FeetInchesText), QStringLiteral(" 1'- 7 3/16"));
+    QCOMPARE(m.ReportLineCount, std::int16_t(0));
+    QCOMPARE(q(m.DimensionLine), QStringLiteral("BEFORE"));
+    QCOMPARE(m.NoReportLine, std::int16_t(0));
 }
 
 void TestCodec::tooLongToShowNamesItsBox_data()
