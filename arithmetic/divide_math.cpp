@@ -12,18 +12,6 @@ InvalidFeetAndInches::InvalidFeetAndInches() : ToolInputFault("Invalid input for
 
 InvalidSpaceCount::InvalidSpaceCount() : ToolInputFault("Invalid input for NO. SPACES") {}
 
-std::int16_t ReadSpaceCount(const std::string &text)
-{
-    if (!IsNumeric(text)) throw InvalidSpaceCount();
-    std::int16_t count = 0;
-    try {
-        count = ToInteger16(text);
-    } catch (const EntryOutOfRange &) {
-        throw InvalidSpaceCount();
-    }
-    return count;
-}
-
 void CheckSpaceCount(std::int16_t count)
 {
     if (count == 0) throw InvalidSpaceCount();

@@ -28,11 +28,11 @@ public:
     InvalidSpaceCount();
 };
 
-// A NO. SPACES box: the nearest whole count, an exact half going to the even count (2.5 is 2,
-// 3.5 is 4). A negative count is taken: it lays the spaces out the other way. A count of 0 is
-// read too; CheckSpaceCount refuses it just before the division, so the tool's other box is
-// still checked first, as it is for any other count.
-std::int16_t ReadSpaceCount(const std::string &text);
+// A NO. SPACES box is read as ReadCount reads a count: the nearest whole count, an exact half
+// going to the even count (2.5 is 2, 3.5 is 4), InvalidSpaceCount for no count. A negative count
+// is taken: it lays the spaces out the other way. A count of 0 is read too; CheckSpaceCount
+// refuses it just before the division, so the tool's other box is still checked first, as it is
+// for any other count.
 void CheckSpaceCount(std::int16_t count);
 
 // The count just read becomes SpaceCount, the count the division uses and the one the window

@@ -185,7 +185,9 @@ float frmDivide::readFeetBox(QLineEdit *box)
 
 std::int16_t frmDivide::readSpacesBox(QLineEdit *box)
 {
-    const std::int16_t count = ReadSpaceCount(boxText(box).toStdString());
+    const std::optional<std::int16_t> read = readCountBox(box);
+    if (!read) throw InvalidSpaceCount();
+    const std::int16_t count = *read;
     setBox(box, NumberText(count));
     KeepSpaceCount(m(), count);
     return count;

@@ -129,6 +129,16 @@ std::int16_t ToInteger16(const std::string &text)
     return static_cast<std::int16_t>(whole);
 }
 
+std::optional<std::int16_t> ReadCount(const std::string &text)
+{
+    if (!IsNumeric(text)) return std::nullopt;
+    try {
+        return ToInteger16(text);
+    } catch (const EntryOutOfRange &) {
+        return std::nullopt;
+    }
+}
+
 float Single(double value)
 {
     if (std::isnan(value)) throw ArithmeticFault();

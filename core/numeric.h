@@ -2,6 +2,7 @@
 #define CORE_NUMERIC_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // How the program reads numbers out of text boxes and keeps values in single precision.
@@ -19,6 +20,9 @@ float ToSingle(const std::string &text);
 // The text as a 16-bit integer: nearest, exact halves to even. Throws NotANumber or
 // EntryOutOfRange (outside -32768 to 32767).
 std::int16_t ToInteger16(const std::string &text);
+// A count typed in a box: empty when the text is not a number or its count falls outside
+// -32768 to 32767, so that the window refuses it with its own message.
+std::optional<std::int16_t> ReadCount(const std::string &text);
 
 // A double result stored as a single: throws ArithmeticFault when it is a NaN, an infinity or
 // beyond single precision, so no NaN or infinite text can ever reach a box or the report.

@@ -179,6 +179,11 @@ void CalculatorWindow::requireNumber(QLineEdit *box, const std::string &boxName)
     if (!holdsNumber(box)) throw InvalidBoxInput(box, boxName);
 }
 
+std::optional<std::int16_t> CalculatorWindow::readCountBox(const QLineEdit *box) const
+{
+    return ReadCount(boxText(box).toStdString());
+}
+
 float CalculatorWindow::readRequiredDimension(QLineEdit *box, const std::string &label, const std::string &boxName)
 {
     requireNumber(box, boxName);

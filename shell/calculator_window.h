@@ -178,6 +178,8 @@ protected:
     float valueOf(const QLineEdit *box) const;      // the box's number as a single
     // A box that must hold a number: InvalidBoxInput naming `boxName` when it does not.
     void requireNumber(QLineEdit *box, const std::string &boxName) const;
+    // A count box, as ReadCount reads it; the box keeps what was typed.
+    std::optional<std::int16_t> readCountBox(const QLineEdit *box) const;
     // A dimension box: a packed feet-inches number through ParseFeetInches with its report label,
     // its feet-inch text then put back in the box. Empty when the box holds no number (nothing is
     // read or written then).

@@ -199,7 +199,7 @@ std::int16_t frmStairs::LayOutStair()
     const float H = readRequiredDimension(txtHeight, "HEIGHT (FLR. to FLR.)", "HEIGHT");
 
     requireNumber(txtTreads, "NO. TREADS");
-    const std::optional<std::int16_t> treads = TreadCountOf(boxText(txtTreads).toStdString());
+    const std::optional<std::int16_t> treads = readCountBox(txtTreads);
     if (treads) mm.SpaceCount = *treads;
 
     // The tread width is not reported: its box takes the risers' line below.

@@ -39,15 +39,6 @@ std::int16_t RecommendedTreadCount(float height)
     return static_cast<std::int16_t>(risers - 1);
 }
 
-std::optional<std::int16_t> TreadCountOf(const std::string &text)
-{
-    try {
-        return ToInteger16(text);
-    } catch (const EntryOutOfRange &) {
-        return std::nullopt;
-    }
-}
-
 void CheckTreadCount(std::optional<std::int16_t> treads)
 {
     if (!treads || *treads == 0 || *treads == -1 || *treads > 32766)

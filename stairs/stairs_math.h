@@ -21,10 +21,8 @@
 // first riser. Throws InvalidInputFor (HEIGHT) when that count leaves -32768 to 32767.
 std::int16_t RecommendedTreadCount(float height);
 
-// The typed tread count to the nearest whole count, an exact half to the even one; nothing when
-// it lies outside -32768 to 32767. The text must be a number.
-std::optional<std::int16_t> TreadCountOf(const std::string &text);
-// Throws InvalidInputFor (NO. TREADS) for a count that did not fit 16 bits, 0 treads (no run, so
+// The typed tread count, as ReadCount reads it (the nearest whole count, an exact half to the
+// even one). Throws InvalidInputFor (NO. TREADS) for a count that did not fit 16 bits, 0 treads (no run, so
 // no slope), -1 (no risers to share the height) or so many that the riser count (treads + 1) no
 // longer fits. Other negative counts lay a stair out downhill, as a negative height or width does.
 void CheckTreadCount(std::optional<std::int16_t> treads);

@@ -2,6 +2,7 @@
 
 #include "arithmetic/divide_math.h"
 #include "core/module1.h"
+#include "core/numeric.h"
 
 // Reading the multiply or divide window's count, and the multiply tool's total, without the
 // window: the refusals are the window's own two messages. Its FEET and INCHES boxes are read by
@@ -45,7 +46,9 @@ void TestDivideMath::spaceCounts()
     Module1 m;
     m.SpaceCount = 3;   // the main menu's choice, or the count of an earlier run
     const auto usableCount = [&] {
-        const std::int16_t read = ReadSpaceCount(box.toStdString());
+        const std::optional<std::int16_t> typed = ReadCount(box.toStdString());
+        if (!typed) throw InvalidSpaceCount();
+        const std::int16_t read = *typed;
         KeepSpaceCount(m, read);
         CheckSpaceCount(read);
         return int(read);

@@ -6,6 +6,7 @@
 
 #include "core/faults.h"
 #include "core/module1.h"
+#include "core/numeric.h"
 #include "stairs/stairs_math.h"
 
 namespace {
@@ -96,7 +97,7 @@ void TestStairsMath::treadCountLimits()
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     try {
-        CheckTreadCount(TreadCountOf(typed.toStdString()));
+        CheckTreadCount(ReadCount(typed.toStdString()));
         QVERIFY(!refused);
     } catch (const InvalidInputFor &fault) {
         QVERIFY(refused);
