@@ -219,7 +219,7 @@ std::int16_t frmStairs::LayOutStair()
     const float totalRun = StairTotalRun(mm.SpaceCount, W);
     const float stringerAngle = StringerAngleOf(rest, totalRun);
 
-    m().FormatFeetInchesQuietly(totalRun);
+    mm.FormatFeetInchesQuietly(totalRun);
     const std::string totalRunText = mm.FeetInchesText;
 
     mm.DivideIntoSpaces(rest, "RISERS");

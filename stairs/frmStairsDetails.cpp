@@ -167,9 +167,9 @@ void frmStairs::LayOutHandrailDetail()
 
     // The stub stands on the stringer end computed last: its gage and its dimension 1.
     if (k.DetailGage > 0 && k.DetailDimension1 > 0) {
-        m().FormatFeetInchesQuietly(k.DetailGage);
+        mm.FormatFeetInchesQuietly(k.DetailGage);
         setBox(txtGage, mm.FeetInchesText);
-        m().FormatFeetInchesQuietly(k.DetailDimension1);
+        mm.FormatFeetInchesQuietly(k.DetailDimension1);
         setBox(txt1, mm.FeetInchesText);
     } else {
         showMessage(MessageIcon::Critical, QStringLiteral("DO DETAIL # 1, 2, 3, or 4 FIRST !"),
@@ -253,9 +253,9 @@ void frmStairs::ComputeDetail(int detail)
     if (detail <= 4) {
         end = StringerEndDetail(detail, k.StringerAngle, in);
         // The stringer adds the end dimensions as the shop cuts them, to the sixteenth.
-        roundedDimension1 = m().FormatFeetInchesQuietly(end->dimension[0]);
+        roundedDimension1 = mm.FormatFeetInchesQuietly(end->dimension[0]);
         stringerLength =
-            StringerLength(k.NosingLength, roundedDimension1, m().FormatFeetInchesQuietly(end->dimension[3]));
+            StringerLength(k.NosingLength, roundedDimension1, mm.FormatFeetInchesQuietly(end->dimension[3]));
     }
     mm.AppendBlankReportLines(1);
 
