@@ -126,7 +126,7 @@ void frmTruss::Execute()
 
     // A value's line and the empty line after it go to the report together or not at all, and
     // before anything of them is drawn or kept: the window never shows a camber the report lacks.
-    // Each held part commits before it draws, so a full report ends the run right there.
+    // Each held part is committed before it is drawn, so a full report ends the run right there.
     if (k.CenterCamber == 0) {
         const HeldRun held(*this);
         const std::optional<float> centerCamber = readDimensionBox(txtCamber, "CAMBER @ C.L.TRUSS");
@@ -165,7 +165,6 @@ void frmTruss::Execute()
         const HeldRun held(*this);
         m().AppendReportLine("CAMBER @" + k.DimensionText + " = " + camberText);
         m().AppendBlankReportLines(1);
-        commitRun();
     }
     drawLine(QStringLiteral("CAMBER @ ") + qs(k.DimensionText) + QStringLiteral(" = "), camberText);
     surface->endLine();
